@@ -1,0 +1,53 @@
+#include "core/cp949.h"
+
+#include <iconv.h>
+
+#include <cerrno>
+#include <stdexcept>
+
+namespace tallyo {
+namespace {
+
+// One conversion through iconv; an unconvertible or broken input sequence
+// skips `skip` bytes of input and writes `replacement` instead.
+std::string Convert(const char* to, const char* from, std::string_view input,
+                    std::string_view replacement, size_t skip) {
+  iconv_t cd = iconv_open(to, from);
+  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv_open failed");
+  std::string out;
+  out.reserve(input.size() * 3 / 2 + 4);
+  char* in_ptr = const_cast<char*>(input.data());
+  size_t in_left = input.size();
+  char buffer[256];
+  while (in_left > 0) {
+    char* out_ptr = buffer;
+    size_t out_left = sizeof buffer;
+    size_t rc = iconv(cd, &in_ptr, &in_left, &out_ptr, &out_left);
+    out.append(buffer, out_ptr - buffer);
+    if (rc == static_cast<size_t>(-1)) {
+      if (errno == E2BIG) continue;
+      // EILSEQ or EINVAL (cut-off sequence at the end).
+      size_t step = std::min(skip, in_left);
+      if (from[0] == 'U') {  // UTF-8 input: skip the whole broken character
+        step = 1;
+        while (step < in_left && (static_cast<unsigned char>(in_ptr[step]) & 0xC0) == 0x80) ++step;
+      }
+      in_ptr += step;
+      in_left -= step;
+      out.append(replacement);
+      iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    }
+  }
+  iconv_close(cd);
+  return out;
+}
+
+}  // namespace
+
+std::string Cp949ToUtf8(std::string_view cp949) {
+  return Convert("UTF-8", "CP949", cp949, "\xEF\xBF\xBD", 1);
+}
+
+std::string Utf8ToCp949(std::string_view utf8) { return Convert("CP949", "UTF-8", utf8, "?", 1); }
+
+}  // namespace tallyo

@@ -1,0 +1,16 @@
+// Conversion between the program's code page 949 texts and UTF-8, which is
+// what Qt and the terminal show. Only the edges of the program use it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace tallyo {
+
+// Bytes that are not valid CP949 become U+FFFD.
+std::string Cp949ToUtf8(std::string_view cp949);
+
+// Characters that CP949 cannot hold become '?'.
+std::string Utf8ToCp949(std::string_view utf8);
+
+}  // namespace tallyo

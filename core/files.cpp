@@ -1,0 +1,133 @@
+#include "core/files.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/messages.h"
+
+namespace tallyo {
+
+bool IsFilePresent(const std::string& path) {
+  FilePtr file(std::fopen(path.c_str(), "rb"));
+  return file != nullptr;
+}
+
+bool IsFolderPresent(const std::string& path) {
+  struct stat info;
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+namespace {
+
+// "rt"/"wt" are Windows text modes; stdio here has no such flag, the line
+// ends are handled by the readers and writers themselves.
+std::string StdioMode(const char* mode) {
+  std::string result;
+  for (const char* p = mode; *p; ++p) {
+    if (*p != 't') result.push_back(*p);
+  }
+  return result;
+}
+
+}  // namespace
+
+FilePtr OpenFileReporting(const std::string& path, const char* mode) {
+  FilePtr file(std::fopen(path.c_str(), StdioMode(mode).c_str()));
+  if (file) return file;
+  int error = errno;
+  const char* action = std::strchr(mode, 'w') ? "만들기" : "열기";
+  std::string text = path + " 파일 " + action +
+                     " 실패\n\n1. 해당 파일의 등록정보(속성)에 '읽기전용' 항목이 체크되어 "
+                     "있다면 해제\n\n2. 디스크 여유공간이 충분한지 확인 (드라이브/폴더에 쓰기 "
+                     "가능해야 함)\n\n3. 파일 이름에 특수문자가 포함되어 있는지 확인 => / : * ? "
+                     "\" < > |\n\n";
+  if (error != 0) text += std::strerror(error);
+  ShowWarning(text);
+  return nullptr;
+}
+
+std::vector<std::string> SplitLines(std::string_view text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    std::string_view line = text.substr(start, end == std::string_view::npos ? end : end - start);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    lines.emplace_back(line);
+    if (end == std::string_view::npos) break;
+    start = end + 1;
+  }
+  return lines;
+}
+
+std::string ReadAll(FILE* file) {
+  std::string content;
+  char buffer[8192];
+  for (size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;) content.append(buffer, n);
+  return content;
+}
+
+std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& path) {
+  FilePtr file = OpenFileReporting(path, "rt");
+  if (!file) return std::nullopt;
+  return SplitLines(ReadAll(file.get()));
+}
+
+TextFileWriter::TextFileWriter(std::string path) : path_(std::move(path)) {}
+
+TextFileWriter::~TextFileWriter() = default;
+
+bool TextFileWriter::Open() {
+  file_ = OpenFileReporting(path_, "wt");
+  return file_ != nullptr;
+}
+
+void TextFileWriter::Write(std::string_view text) {
+  if (!file_ || error_ != 0) return;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t end = text.find('\n', start);
+    std::string_view piece = text.substr(start, end == std::string_view::npos ? end : end - start);
+    if (!piece.empty() && std::fwrite(piece.data(), 1, piece.size(), file_.get()) != piece.size()) {
+      error_ = errno ? errno : EIO;
+      return;
+    }
+    if (end == std::string_view::npos) break;
+    if (std::fwrite("\r\n", 1, 2, file_.get()) != 2) {
+      error_ = errno ? errno : EIO;
+      return;
+    }
+    start = end + 1;
+  }
+}
+
+bool TextFileWriter::Finish() {
+  if (!file_) return false;
+  FILE* file = file_.release();
+  if (error_ == 0 && std::fflush(file) != 0) error_ = errno ? errno : EIO;
+  if (error_ == 0 && ::fsync(fileno(file)) != 0 && errno != EINVAL) error_ = errno;
+  if (std::fclose(file) != 0 && error_ == 0) error_ = errno ? errno : EIO;
+  if (error_ != 0) {
+    ReportWriteFailure(error_);
+    return false;
+  }
+  return true;
+}
+
+void TextFileWriter::ReportWriteFailure(int error) {
+  ShowWarning(path_ + " 파일 쓰기 실패\n\n디스크 여유공간이 충분한지 확인 (드라이브/폴더에 쓰기 "
+                      "가능해야 함)\n\n" +
+              std::strerror(error));
+}
+
+bool WriteTextFile(const std::string& path, std::string_view content) {
+  TextFileWriter writer(path);
+  if (!writer.Open()) return false;
+  writer.Write(content);
+  return writer.Finish();
+}
+
+}  // namespace tallyo

@@ -1,0 +1,68 @@
+// Files of the program: presence tests, opening with the standard failure
+// message, and text files with CR LF line ends whose writes are checked.
+#pragma once
+
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallyo {
+
+struct FileCloser {
+  void operator()(FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<FILE, FileCloser>;
+
+// True when the file can be opened for binary reading.
+bool IsFilePresent(const std::string& path);
+// True when the folder exists.
+bool IsFolderPresent(const std::string& path);
+
+// Opens path with a stdio mode ("rt", "wt", "rb", ...). On failure shows the
+// standard message (action word "만들기" for modes with 'w', else "열기")
+// and returns nothing.
+FilePtr OpenFileReporting(const std::string& path, const char* mode);
+
+// The lines of a text, split at LF with a CR before it dropped; a last line
+// without a line end counts too.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// The whole content of an open file, from its current position.
+std::string ReadAll(FILE* file);
+
+// The lines of a text file, CR LF and LF alike, without their line ends;
+// nothing (after the standard message) when it cannot be opened.
+std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& path);
+
+// Writes a text file: every "\n" given becomes CR LF. Every failure on the way
+// (open, write, flush, close) is reported to the user once; `Finish` says
+// whether the whole file reached the disk, and only then may a caller show a
+// completion notice.
+class TextFileWriter {
+ public:
+  explicit TextFileWriter(std::string path);
+  ~TextFileWriter();
+  TextFileWriter(const TextFileWriter&) = delete;
+  TextFileWriter& operator=(const TextFileWriter&) = delete;
+
+  // False when the file could not be created (the message was shown).
+  bool Open();
+  void Write(std::string_view text);
+  // Flushes and closes; false (after a message) when anything failed.
+  bool Finish();
+
+ private:
+  void ReportWriteFailure(int error);
+
+  std::string path_;
+  FilePtr file_;
+  int error_ = 0;
+};
+
+// The whole text of `content` as a file at `path` through TextFileWriter.
+bool WriteTextFile(const std::string& path, std::string_view content);
+
+}  // namespace tallyo

@@ -1,0 +1,80 @@
+#include "core/record_file.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include "core/files.h"
+#include "core/messages.h"
+
+namespace tallyo {
+
+void RecordFile::Open() {
+  Close();
+  const char* mode = IsFilePresent(name_) ? "r+b" : "w+b";
+  handle_ = std::fopen(name_.c_str(), mode);
+  if (handle_) return;
+  int error = errno;
+  std::string text = name_ +
+                     " 파일 열기 실패\n\n1. 해당 파일이 있는지 확인\n\n2. 해당 파일의 "
+                     "등록정보(속성)에 '읽기전용' 항목이 체크되어 있다면 해제\n\n";
+  if (error != 0) text += std::strerror(error);
+  ShowWarning(text);
+}
+
+bool RecordFile::Seek(int n) {
+  if (n < 1 || !buffer_) return false;
+  long offset = static_cast<long>(n - 1) * record_size_;
+  return std::fseek(handle_, offset, SEEK_SET) == 0;
+}
+
+int RecordFile::ReadRecord(int n) {
+  if (!handle_ || !Seek(n)) return 0;
+  size_t size = static_cast<size_t>(record_size_);
+  return std::fread(buffer_, 1, size, handle_) == size ? 1 : 0;
+}
+
+int RecordFile::WriteRecord(int n) {
+  if (!handle_ || !Seek(n)) return 0;
+  size_t size = static_cast<size_t>(record_size_);
+  bool ok = std::fwrite(buffer_, 1, size, handle_) == size && std::fflush(handle_) == 0;
+  return ok ? 1 : 0;
+}
+
+void RecordFile::Close() {
+  if (!handle_) return;
+  std::fclose(handle_);
+  handle_ = nullptr;
+}
+
+uint8_t* CardConfigBuffer() {
+  static uint8_t buffer[kRecordSize];
+  return buffer;
+}
+
+RecordFile& CardConfig() {
+  static RecordFile file("", kRecordSize, CardConfigBuffer());
+  return file;
+}
+
+void ReadLayoutRecord(uint8_t* buffer, int n) {
+  RecordFile& file = CardConfig();
+  uint8_t* shared = file.buffer();
+  file.set_buffer(buffer);
+  file.Open();
+  file.ReadRecord(n);
+  file.Close();
+  file.set_buffer(shared);
+}
+
+int WriteLayoutRecord(const uint8_t* buffer, int n) {
+  RecordFile& file = CardConfig();
+  uint8_t* shared = file.buffer();
+  file.set_buffer(const_cast<uint8_t*>(buffer));
+  file.Open();
+  int result = file.WriteRecord(n);
+  file.Close();
+  file.set_buffer(shared);
+  return result;
+}
+
+}  // namespace tallyo

@@ -1,0 +1,63 @@
+#include "core/text_helpers.h"
+
+#include <algorithm>
+#include <climits>
+
+namespace tallyo {
+
+std::string SplitField(std::string_view text, char separator, int n) {
+  constexpr size_t kMaxFieldLength = 491;
+  if (n < 1) return "";
+  int field = 1;
+  std::string result;
+  for (char c : text) {
+    if (c == separator) {
+      if (field == n) return result;
+      ++field;
+      continue;
+    }
+    if (c == '\r' || c == '\n') continue;
+    if (field == n && result.size() < kMaxFieldLength) result.push_back(c);
+  }
+  return field == n ? result : "";
+}
+
+int CharPosition(std::string_view text, char c) {
+  size_t at = text.find(c);
+  return at == std::string_view::npos ? 0 : static_cast<int>(at) + 1;
+}
+
+namespace {
+
+int ParseLeadingDigits(std::string_view text) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  long long value = 0;
+  for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+    value = std::min<long long>(value * 10 + (text[i] - '0'), INT_MAX);
+  }
+  return static_cast<int>(value);
+}
+
+}  // namespace
+
+int LeadingNumber(std::string_view text, int n) {
+  if (n >= 100 || n <= 0) return 0;
+  return ParseLeadingDigits(text.substr(0, std::min(text.size(), static_cast<size_t>(n))));
+}
+
+int LeadingNumber(std::string_view text) { return ParseLeadingDigits(text); }
+
+std::string FillChars(int n, char c) { return n > 0 ? std::string(n, c) : std::string(); }
+
+void RemoveChar(std::string& text, char c) { std::erase(text, c); }
+
+void TrimTrailingChar(std::string& text, char c) {
+  while (!text.empty() && text.back() == c) text.pop_back();
+}
+
+bool IsBlank(std::string_view text) {
+  return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+}  // namespace tallyo

@@ -1,0 +1,58 @@
+/* Public interface of the varnel reader driver library.
+ *
+ * The library owns the serial line to one optical mark reader, reads sheets
+ * into its column buffer (140 columns x 48 lines) and answers questions about
+ * the marks of the last sheet. All texts it takes or gives are code page 949.
+ * Calls must not overlap: the library keeps one process-wide connection.
+ */
+#ifndef VARNEL_H
+#define VARNEL_H
+
+#include <stdint.h>
+
+#if defined(VARNEL_BUILDING_LIBRARY)
+#define VARNEL_API __attribute__((visibility("default")))
+#else
+#define VARNEL_API
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* The value both deliverables pass as the first argument of OmrOpen. */
+#define VARNEL_CALLER_ID ((int32_t)0x54616C79)
+
+/* Size of the caller's message buffer for OmrRead. */
+#define VARNEL_MESSAGE_SIZE 256
+
+VARNEL_API int32_t OmrOpen(int32_t caller_id, int32_t reader_type, int32_t port, int32_t baud,
+                           int32_t parity, int32_t data_bits, int32_t stop_bits);
+VARNEL_API int32_t OmrClose(void);
+VARNEL_API int32_t OmrSensor(int32_t level);
+VARNEL_API int32_t OmrCheckTiming(int32_t flag);
+VARNEL_API int32_t OmrRead(int32_t column_count, char* message);
+VARNEL_API int32_t OmrReject(int32_t ignored);
+
+VARNEL_API int32_t OmrPosLin(int32_t column, int32_t line, int32_t count, int32_t step);
+VARNEL_API int32_t OmrPosLin10(int32_t column, int32_t line, int32_t count, int32_t step,
+                               int32_t column_offset);
+VARNEL_API int32_t OmrPosCol(int32_t column, int32_t line, int32_t count, int32_t step);
+VARNEL_API int32_t OmrPosCol10(int32_t column, int32_t line, int32_t count, int32_t step,
+                               int32_t line_offset);
+VARNEL_API int32_t OmrSumLin(int32_t column, int32_t line, int32_t count, int32_t step);
+VARNEL_API int32_t OmrSumCol(int32_t column, int32_t line, int32_t count, int32_t step);
+VARNEL_API int32_t OmrHanComb(char* text, int32_t initial, int32_t medial, int32_t final_);
+
+/* Error boxes. A shared library cannot open a window of its own, so the
+ * program installs a handler that shows a modal error box with the title and
+ * text (both code page 949) and returns when it is closed. Without a handler
+ * the library writes both to standard error. */
+typedef void (*VarnelErrorBoxHandler)(const char* title, const char* text);
+VARNEL_API void VarnelSetErrorBoxHandler(VarnelErrorBoxHandler handler);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif /* VARNEL_H */
