@@ -1,0 +1,17 @@
+// The ordered checks after every sheet: decode it, compare it with the screen
+// and the cards already entered, settle every fault with the user, and enter it.
+#pragma once
+
+#include "core/layout_record.h"
+#include "student/student_card_list.h"
+#include "student/student_selection.h"
+
+namespace tallyo {
+
+// 0 when the read loop goes on (the card was entered, or refused and the user
+// chose to go on), -1 when it stops.
+int AcceptStudentCard(StudentCardList& list, const StudentSelection& selection,
+                      const StudentReadingOptions& reading, const StudentCheckingOptions& checking,
+                      const LayoutRecord& layout);
+
+}  // namespace tallyo

@@ -1,0 +1,70 @@
+// Turns the marks of the sheet just read into a student card. Every mark is
+// read through the driver's mark functions; decoding asks nothing and changes
+// nothing, so it may run completely before any check.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/layout_record.h"
+#include "student/student_selection.h"
+
+namespace tallyo {
+
+constexpr int kMaxQuestions = 60;              // multiple-choice questions read at most
+constexpr int kAnswerSlots = 80;               // size of the answer array
+constexpr int kMaxPerQuestionScores = 20;      // per-question written-answer scores
+constexpr int kPerQuestionMultipleMarks = -2;  // a part with several marks where one is allowed
+
+// Absence kinds as score values, in the order the marks are examined.
+constexpr int kAbsenceNone = 0;
+
+// A written-answer or other score read from marks.
+struct DecodedScore {
+  bool read = false;    // false when the option, the layout or an absence left it unread
+  std::string text;     // 4 characters: tens, units, '.', tenths
+  int value = 0;        // hundredths
+  bool faulty = false;  // the text holds 'B' or '*'
+};
+
+struct DecodedStudentCard {
+  int absence = kAbsenceNone;  // 0, or -2 공결, -3 병결, -7 상고결, -4 무단결, -6 기타결
+  std::string grade_text;      // '1'..'3', 'B' or '*'
+  std::string department_text;              // 2 characters, 1 character, or the screen's number
+  std::string subject_text;                 // 2 characters
+  std::string class_text;                   // 2 characters
+  std::string number_text;                  // 2 characters
+  std::array<int, kAnswerSlots> answers{};  // answer sets of questions 1..n at [0..n-1]
+  int last_marked_question = 0;             // highest question with marks, 0 when none
+  int marked_question_count = 0;            // absent cards only
+  DecodedScore written;
+  DecodedScore other;
+  bool per_question_read = false;
+  // Per-question scores of questions 1..20 at [0..19], in tenths of a point,
+  // or kPerQuestionMultipleMarks.
+  std::array<int, kMaxPerQuestionScores> integer_parts{};
+  std::array<int, kMaxPerQuestionScores> decimal_parts{};
+
+  bool IsAbsent() const { return absence != kAbsenceNone; }
+  // True when any integer or decimal part of questions 1..20 is negative.
+  bool PerQuestionFaulty() const;
+  // Score of question q (1..20) in tenths.
+  int PerQuestionScore(int q) const { return integer_parts[q - 1] + decimal_parts[q - 1]; }
+  // Written-answer total in hundredths with `written_value` as the settled
+  // written-answer score (0 when not read).
+  int WrittenTotal(int written_value) const;
+};
+
+// Number of multiple-choice questions (layout item 35) and of per-question
+// scores (item 79) of a layout copy as the screen clamps them.
+int StudentQuestionCount(const LayoutRecord& layout);
+int StudentScoreCount(const LayoutRecord& layout);
+// Lowers items 35 and 79 of the screen's layout copy to 60 and 20 where larger.
+void ClampStudentLayout(LayoutRecord& layout);
+
+// Decodes the marks of the last sheet read. `layout` is the screen's clamped copy.
+DecodedStudentCard DecodeStudentCard(const LayoutRecord& layout, const StudentSelection& selection,
+                                     int school_kind, bool force_department_one,
+                                     const StudentReadingOptions& options);
+
+}  // namespace tallyo

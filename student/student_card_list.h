@@ -1,0 +1,148 @@
+// The cards entered on the student card screen: one row per card with its key
+// (class * 100 + number), last answered column and the cell texts the card
+// grid shows, plus the per-class summary. The rows live in a fixed store
+// allocated once, so entering card 2999 costs what card 1 costs; a view
+// follows the list through its observer instead of rebuilding.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tallyo {
+
+constexpr int kMaxStudentCards = 2999;
+constexpr int kFirstAnswerColumn = 7;  // columns 0..6 are 순번, 반, 번, 결시, 서답, 기타, 문항
+constexpr int kStudentClassColumn = 1;
+constexpr int kStudentNumberColumn = 2;
+constexpr int kStudentAbsenceColumn = 3;
+constexpr int kStudentWrittenColumn = 4;
+constexpr int kStudentOtherColumn = 5;
+constexpr int kStudentAnsweredColumn = 6;
+constexpr int kMaxStudentColumns = kFirstAnswerColumn + 60 + 20;
+
+// A card accepted for entry.
+struct StudentCardEntry {
+  int class_no = 0;                  // 1..30
+  int number = 0;                    // 1..75
+  int absence = 0;                   // 0 or the absence kind's score value
+  std::optional<int> written_total;  // hundredths; none when the score is ignored
+  std::optional<int> other_score;    // hundredths; none when the score is ignored
+  int answered_count = 0;
+  std::span<const int> answers;              // answer sets of questions 1..n
+  std::span<const int> per_question_scores;  // questions 1..k in tenths
+  int last_marked_question = 0;              // as decoded
+};
+
+struct ClassCount {
+  int class_no = 0;
+  int count = 0;
+};
+
+// What a view of the list needs to hear about. Rows and summary columns are
+// 1-based, as on screen.
+class StudentCardListObserver {
+ public:
+  virtual ~StudentCardListObserver() = default;
+  virtual void CardsReset() {}
+  virtual void CardAppended(int /*row*/) {}
+  virtual void CardChanged(int /*row*/) {}
+  virtual void CardRemoved(int /*row*/) {}
+  // A class column of the summary was added (column == class count) or its count changed.
+  virtual void ClassSummaryChanged(int /*column*/, bool /*added*/) {}
+  // The user should see this row (a duplicate is being asked about).
+  virtual void ShowCard(int /*row*/) {}
+};
+
+enum class AnswerCellMark { kNone, kSeveralOptions, kBlank };
+
+class StudentCardList {
+ public:
+  // n multiple-choice questions (0..60), k per-question scores (0..20).
+  StudentCardList(int question_count, int score_count);
+  ~StudentCardList();
+  StudentCardList(const StudentCardList&) = delete;
+  StudentCardList& operator=(const StudentCardList&) = delete;
+
+  void SetObserver(StudentCardListObserver* observer) { observer_ = observer; }
+
+  int QuestionCount() const { return question_count_; }
+  int ScoreCount() const { return score_count_; }
+  int ColumnCount() const { return kFirstAnswerColumn + question_count_ + score_count_; }
+  int Count() const { return count_; }
+  bool IsFull() const { return count_ >= kMaxStudentCards; }
+  // Grows by one with every change, so a view can tell whether it is current.
+  unsigned long Revision() const { return revision_; }
+
+  // Row r (1..Count()).
+  int Key(int row) const;
+  int LastAnsweredColumn(int row) const;
+  std::string_view CellText(int row, int column) const;
+
+  // Header text and hint of a column, and a data cell's hint.
+  std::string ColumnHeader(int column) const;
+  std::string CellHint(int row, int column) const;
+  // How a multiple-choice cell is to be highlighted.
+  AnswerCellMark AnswerMark(int row, int column) const;
+
+  // Classes in order of first appearance with their card counts.
+  std::span<const ClassCount> ClassSummary() const {
+    return {classes_.data(), static_cast<size_t>(class_count_)};
+  }
+
+  // Empties the list and the summary; with counts given, the grid's columns change too.
+  void Reset();
+  void Reset(int question_count, int score_count);
+
+  // Appends a card. False (nothing changes) when the list already holds
+  // kMaxStudentCards cards.
+  bool EnterStudentCard(const StudentCardEntry& card);
+  // Gives row r a new class and number and moves one card of the summary from
+  // old_class to new_class.
+  void ChangeCardClassNumber(int row, int old_class, int new_class, int new_number);
+  // First row whose key is class_no * 100 + number, 0 when none.
+  int FindCardRow(int class_no, int number) const;
+  // Removes row r; later rows move up and are renumbered. The class keeps its
+  // summary column even at a count of 0.
+  void DeleteRow(int row);
+  // Asks the view to show row r.
+  void ShowCard(int row) {
+    if (observer_ != nullptr) observer_->ShowCard(row);
+  }
+
+ private:
+  static constexpr int kCellSize = 12;  // room for any score text the decoder can produce
+  struct Row {
+    int key;
+    int last_answered_column;
+    std::array<std::array<char, kCellSize>, kMaxStudentColumns> cells;
+  };
+
+  void SetCell(Row& row, int column, std::string_view text);
+  void AddToClass(int class_no, int delta);
+  void Changed() { ++revision_; }
+
+  int question_count_;
+  int score_count_;
+  int count_ = 0;
+  unsigned long revision_ = 0;
+  std::unique_ptr<Row[]> rows_;
+  // How many rows hold each key, so a miss in FindCardRow costs nothing.
+  std::vector<unsigned short> key_counts_;
+  std::array<ClassCount, 100> classes_{};
+  int class_count_ = 0;
+  StudentCardListObserver* observer_ = nullptr;
+};
+
+// "줄 삭제": asks "삭제 확인" about row r and deletes it on Yes. False when
+// nothing was deleted.
+bool AskDeleteStudentCard(StudentCardList& list, int row);
+
+// Notice shown when a card arrives while the list is full.
+void ShowStudentListFull();
+
+}  // namespace tallyo
