@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdarg>
+#include <cstdio>
 
 namespace tallyo {
 
@@ -46,11 +48,17 @@ int LeadingNumber(std::string_view text, int n) {
   return ParseLeadingDigits(text.substr(0, std::min(text.size(), static_cast<size_t>(n))));
 }
 
-int LeadingNumber(std::string_view text) { return ParseLeadingDigits(text); }
+int LeadingNumber(std::string_view text) {
+  return ParseLeadingDigits(text);
+}
 
-std::string FillChars(int n, char c) { return n > 0 ? std::string(n, c) : std::string(); }
+std::string FillChars(int n, char c) {
+  return n > 0 ? std::string(n, c) : std::string();
+}
 
-void RemoveChar(std::string& text, char c) { std::erase(text, c); }
+void RemoveChar(std::string& text, char c) {
+  std::erase(text, c);
+}
 
 void TrimTrailingChar(std::string& text, char c) {
   while (!text.empty() && text.back() == c) text.pop_back();
@@ -58,6 +66,19 @@ void TrimTrailingChar(std::string& text, char c) {
 
 bool IsBlank(std::string_view text) {
   return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
+}
+
+std::string FormatText(const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  va_list copy;
+  va_copy(copy, arguments);
+  int length = std::vsnprintf(nullptr, 0, format, copy);
+  va_end(copy);
+  std::string text(length > 0 ? static_cast<size_t>(length) : 0, '\0');
+  if (length > 0) std::vsnprintf(text.data(), text.size() + 1, format, arguments);
+  va_end(arguments);
+  return text;
 }
 
 }  // namespace tallyo

@@ -32,4 +32,7 @@ void TrimTrailingChar(std::string& text, char c);
 // True for an empty text and for one of spaces only.
 bool IsBlank(std::string_view text);
 
+// printf into a string (messages with %d, %02d and %s placeholders).
+std::string FormatText(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
 }  // namespace tallyo

@@ -55,12 +55,10 @@ struct DecodedStudentCard {
   int WrittenTotal(int written_value) const;
 };
 
-// Number of multiple-choice questions (layout item 35) and of per-question
-// scores (item 79) of a layout copy as the screen clamps them.
+// n, the multiple-choice questions (layout item 35), and k, the per-question
+// scores (item 79), at most 60 and 20 whatever the copy holds.
 int StudentQuestionCount(const LayoutRecord& layout);
 int StudentScoreCount(const LayoutRecord& layout);
-// Lowers items 35 and 79 of the screen's layout copy to 60 and 20 where larger.
-void ClampStudentLayout(LayoutRecord& layout);
 
 // Decodes the marks of the last sheet read. `layout` is the screen's clamped copy.
 DecodedStudentCard DecodeStudentCard(const LayoutRecord& layout, const StudentSelection& selection,
