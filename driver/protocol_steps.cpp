@@ -1,0 +1,141 @@
+#include "protocol_steps.h"
+
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+#include "connection.h"
+
+namespace varnel {
+namespace {
+
+// A reply that overflows is read on to its end, but not for ever: a line that
+// streams garbage is cut off after this many bytes and the rest purged.
+constexpr int kMostBytesDropped = 65536;
+
+// Reads to the terminator, keeping at most room bytes. drop_cr drops a CR
+// right before the terminator.
+int ReadToTerminator(uint8_t* buffer, int room, uint8_t terminator, bool drop_cr) {
+  int kept = 0;
+  int dropped = 0;
+  bool cr_pending = false;
+  auto keep = [&](uint8_t byte) {
+    if (kept < room) {
+      buffer[kept++] = byte;
+    } else {
+      ++dropped;
+    }
+  };
+  for (;;) {
+    int byte = ReadByte();
+    if (byte == kTimedOut) {
+      buffer[kept] = 0;
+      return kTimedOut;
+    }
+    if (byte == terminator) break;
+    if (cr_pending) {
+      keep(kCr);
+      cr_pending = false;
+    }
+    if (drop_cr && byte == kCr) {
+      cr_pending = true;
+    } else {
+      keep(static_cast<uint8_t>(byte));
+    }
+    if (dropped > kMostBytesDropped) {
+      Conn().port.Purge();
+      break;
+    }
+  }
+  buffer[kept] = 0;
+  return dropped > 0 ? kTooLong : kept;
+}
+
+}  // namespace
+
+void StartExchange(int clear_bytes) {
+  std::memset(Conn().receive, 0, static_cast<size_t>(clear_bytes));
+  Conn().port.Purge();
+}
+
+void Send(uint8_t byte) {
+  Conn().port.WriteByte(byte);
+}
+
+void SendText(const char* text) {
+  for (const char* c = text; *c != '\0'; ++c) Send(static_cast<uint8_t>(*c));
+}
+
+int ReadByte() {
+  uint8_t byte = 0;
+  if (Conn().port.ReadByte(Conn().byte_timeout_ms, &byte) != SerialPort::Wait::kByte) {
+    return kTimedOut;
+  }
+  return byte;
+}
+
+int SendCommand(uint8_t prefix, const char* text, uint8_t suffix) {
+  if (prefix != 0) Send(prefix);
+  SendText(text);
+  if (suffix != 0) Send(suffix);
+  int answer = ReadByte();
+  if (answer == kTimedOut) return -1;
+  return answer == kCr ? 0 : -2;
+}
+
+int ReadUntil(uint8_t* buffer, int limit, uint8_t terminator) {
+  int kept = 0;
+  while (kept < limit) {
+    int byte = ReadByte();
+    if (byte == kTimedOut) {
+      buffer[kept] = 0;
+      return kTimedOut;
+    }
+    if (byte == terminator) break;
+    buffer[kept++] = static_cast<uint8_t>(byte);
+  }
+  buffer[kept] = 0;
+  return kept;
+}
+
+int ReadTerminated(uint8_t* buffer, int room, uint8_t terminator) {
+  return ReadToTerminator(buffer, room, terminator, false);
+}
+
+int ReadLfLine(uint8_t* buffer, int room) {
+  return ReadToTerminator(buffer, room, kLf, true);
+}
+
+int HexLevel(int character) {
+  if (character >= '0' && character <= '9') return character - '0';
+  if (character >= 'A' && character <= 'F') return character - 'A' + 10;
+  return 0;
+}
+
+int32_t Fail(char* msg, int32_t code, const char* format, ...) {
+  va_list arguments;
+  va_start(arguments, format);
+  std::vsnprintf(msg, kMessageSize, format, arguments);
+  va_end(arguments);
+  return code;
+}
+
+int32_t FailNoByte(char* msg) {
+  if (Conn().port.lost()) {
+    return Fail(msg, -1,
+                "리더와의 연결이 끊어졌습니다. 통신케이블(USB 변환기)과 리더 전원을 "
+                "확인하세요");
+  }
+  return Fail(msg, -101, "리더에서 문자읽기 오류입니다");
+}
+
+int32_t FailTooLong(char* msg) {
+  return Fail(msg, -1, "읽기 실패 - 리더의 응답이 너무 깁니다. 리더 종류와 통신 설정을 확인하세요");
+}
+
+int32_t FailTimingCount(char* msg, int requested, int received) {
+  return Fail(msg, -1, "읽기 실패 - 타이밍마크 갯수 다름 (요청=%d개, 수신=%d개)", requested,
+              received);
+}
+
+}  // namespace varnel

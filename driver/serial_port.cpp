@@ -1,0 +1,173 @@
+#include "serial_port.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace varnel {
+namespace {
+
+// Longest wait for room in the transmit queue before a byte is given up.
+constexpr int kWriteWaitMs = 1000;
+
+int64_t NowMs() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+}
+
+void DevicePath(int port_code, char* path, size_t size) {
+  char variable[32];
+  std::snprintf(variable, sizeof variable, "VARNEL_COM%d", port_code + 1);
+  const char* named = std::getenv(variable);
+  if (named != nullptr && named[0] != '\0') {
+    std::snprintf(path, size, "%s", named);
+  } else {
+    std::snprintf(path, size, "/dev/ttyS%d", port_code);
+  }
+}
+
+void SetModemLines(int fd, bool raised) {
+  int lines = TIOCM_DTR | TIOCM_RTS;
+  // A pseudo-terminal has no modem lines; the call fails there and that is fine.
+  (void)ioctl(fd, raised ? TIOCMBIS : TIOCMBIC, &lines);
+}
+
+}  // namespace
+
+bool SerialPort::Open(int port_code) {
+  char path[4096];
+  DevicePath(port_code, path, sizeof path);
+  int fd = open(path, O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  // TIOCEXCL keeps other (unprivileged) openers out; the lock also keeps out
+  // privileged ones that play by the same rule, such as a second copy of us.
+  termios line{};
+  if (tcgetattr(fd, &line) != 0 || flock(fd, LOCK_EX | LOCK_NB) != 0 || ioctl(fd, TIOCEXCL) != 0) {
+    close(fd);
+    return false;
+  }
+  cfmakeraw(&line);
+  line.c_iflag &= ~(IXON | IXOFF | IXANY | INPCK | ISTRIP);
+  line.c_cflag &= ~CRTSCTS;
+  line.c_cflag |= CLOCAL | CREAD;
+  line.c_cc[VMIN] = 0;
+  line.c_cc[VTIME] = 0;
+  if (tcsetattr(fd, TCSANOW, &line) != 0) {
+    ioctl(fd, TIOCNXCL);
+    close(fd);
+    return false;
+  }
+  SetModemLines(fd, true);
+  fd_ = fd;
+  lost_ = false;
+  received_next_ = received_end_ = 0;
+  return true;
+}
+
+void SerialPort::SetLineFormat(int baud_code, int parity_code, int data_bits_code,
+                               int stop_bits_code) {
+  static const speed_t kSpeeds[] = {B9600, B19200, B38400, B115200};
+  termios line{};
+  if (fd_ < 0 || tcgetattr(fd_, &line) != 0) return;
+  cfsetispeed(&line, kSpeeds[baud_code]);
+  cfsetospeed(&line, kSpeeds[baud_code]);
+  line.c_cflag &= ~(PARENB | PARODD | CSIZE | CSTOPB);
+  if (parity_code == 1) line.c_cflag |= PARENB;
+  if (parity_code == 2) line.c_cflag |= PARENB | PARODD;
+  line.c_cflag |= data_bits_code == 0 ? CS7 : CS8;
+  if (stop_bits_code == 1) line.c_cflag |= CSTOPB;
+  (void)tcsetattr(fd_, TCSANOW, &line);
+}
+
+void SerialPort::Purge() {
+  received_next_ = received_end_ = 0;
+  if (fd_ < 0) return;
+  tcflush(fd_, TCIFLUSH);
+  tcflush(fd_, TCOFLUSH);
+}
+
+void SerialPort::WriteByte(uint8_t byte) {
+  if (fd_ < 0 || lost_) return;
+  const int64_t deadline = NowMs() + kWriteWaitMs;
+  for (;;) {
+    ssize_t written = write(fd_, &byte, 1);
+    if (written == 1) return;
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
+      lost_ = true;
+      return;
+    }
+    const int64_t left = deadline - NowMs();
+    if (left <= 0) return;  // the reader does not take bytes; its silence shows later
+    pollfd ready{fd_, POLLOUT, 0};
+    if (poll(&ready, 1, static_cast<int>(left)) > 0 && (ready.revents & (POLLERR | POLLNVAL))) {
+      lost_ = true;
+      return;
+    }
+  }
+}
+
+SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
+  if (received_next_ < received_end_) {
+    *byte = received_[received_next_++];
+    return Wait::kByte;
+  }
+  if (fd_ < 0 || lost_) return Wait::kLost;
+  const int64_t deadline = NowMs() + timeout_ms;
+  bool hung_up = false;
+  for (;;) {
+    ssize_t count = read(fd_, received_, sizeof received_);
+    if (count > 0) {
+      received_next_ = 1;
+      received_end_ = static_cast<size_t>(count);
+      *byte = received_[0];
+      return Wait::kByte;
+    }
+    // 0 bytes from a non-blocking line means hang-up; EIO is a vanished
+    // device or a closed pseudo-terminal peer.
+    if (count == 0 || hung_up || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+      lost_ = true;
+      return Wait::kLost;
+    }
+    const int64_t left = deadline - NowMs();
+    if (left <= 0) return Wait::kTimeout;
+    pollfd ready{fd_, POLLIN, 0};
+    int result = poll(&ready, 1, static_cast<int>(left));
+    if (result < 0 && errno != EINTR) {
+      lost_ = true;
+      return Wait::kLost;
+    }
+    if (result > 0) {
+      if (ready.revents & POLLNVAL) {
+        lost_ = true;
+        return Wait::kLost;
+      }
+      // Take what is still there; if nothing is, the next pass reports it.
+      hung_up = (ready.revents & (POLLHUP | POLLERR)) != 0;
+    }
+  }
+}
+
+void SerialPort::Close() {
+  if (fd_ < 0) return;
+  Purge();
+  SetModemLines(fd_, false);
+  // The exclusive flag belongs to the line, not to our descriptor: a
+  // pseudo-terminal keeps it after we close, so take it away first.
+  ioctl(fd_, TIOCNXCL);
+  close(fd_);
+  fd_ = -1;
+  lost_ = false;
+  received_next_ = received_end_ = 0;
+}
+
+}  // namespace varnel

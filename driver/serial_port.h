@@ -1,0 +1,40 @@
+// The serial line to the reader, on POSIX termios.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+namespace varnel {
+
+class SerialPort {
+ public:
+  enum class Wait { kByte, kTimeout, kLost };
+
+  // Opens COM(port_code + 1) for this process alone: raw 8-bit line, no flow
+  // control, DTR and RTS raised. COMn is /dev/ttyS(n-1) unless the environment
+  // variable VARNEL_COMn names another device.
+  bool Open(int port_code);
+  // Codes as OmrOpen takes them; the result is not checked.
+  void SetLineFormat(int baud_code, int parity_code, int data_bits_code, int stop_bits_code);
+  // Discards what was received and what is still waiting to be sent.
+  void Purge();
+  void WriteByte(uint8_t byte);
+  // Takes one received byte, waiting at most timeout_ms for it to arrive.
+  Wait ReadByte(int timeout_ms, uint8_t* byte);
+  void Close();
+
+  // The device went away (unplugged adapter, peer closed); every later read
+  // reports kLost at once.
+  bool lost() const { return lost_; }
+
+ private:
+  int fd_ = -1;
+  bool lost_ = false;
+  // Bytes taken from the device but not yet handed out, so that a long reply
+  // costs a handful of system calls instead of one per byte.
+  uint8_t received_[4096] = {};
+  size_t received_next_ = 0;
+  size_t received_end_ = 0;
+};
+
+}  // namespace varnel
