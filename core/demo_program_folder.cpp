@@ -1,0 +1,143 @@
+#include "core/demo_program_folder.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+
+#include "core/files.h"
+#include "core/messages.h"
+#include "core/record_file.h"
+
+namespace tallyo {
+
+LayoutRecord DemoReaderSettings() {
+  LayoutRecord record;
+  const uint8_t bytes[7] = {7, 0, 2, 0, 1, 0, 5};
+  for (int i = 0; i < 7; ++i) record.bytes[static_cast<size_t>(i)] = bytes[i];
+  return record;
+}
+
+LayoutRecord DemoStudentLayout() {
+  LayoutRecord layout;
+  // 일반카드, timing marks at the bottom, digits and questions 세로방향,
+  // 5 options, one point mark per part.
+  const uint8_t settings[9] = {0, 0, 0, 0, 0, 1, 0, 0, 0};
+  for (int i = 0; i < 9; ++i) layout.bytes[static_cast<size_t>(i)] = settings[i];
+
+  // Item number and value, in item order. Lines count down from the top
+  // row (48) because the timing marks are at the bottom.
+  const int items[][2] = {
+      {1, 45},
+      // Absence marks 공결, 병결, 상고결, 무단결, 기타결 in column 10.
+      {2, 10},
+      {3, 48},
+      {4, 10},
+      {5, 47},
+      {6, 10},
+      {7, 46},
+      {8, 10},
+      {9, 45},
+      {10, 10},
+      {11, 44},
+      // Department: one mark of 4 in column 9.
+      {12, 9},
+      {13, 48},
+      {14, 4},
+      // Grade column 2; class columns 3-4 (tens 0..2); number 5-6; subject 7-8.
+      {17, 2},
+      {18, 48},
+      {21, 3},
+      {22, 48},
+      {25, 2},
+      {26, 3},
+      {27, 5},
+      {28, 48},
+      {31, 7},
+      {32, 48},
+      // 60 questions, blocks of 20 at columns 2, 8 and 14 from line 36 down.
+      {35, 60},
+      {38, 20},
+      {39, 2},
+      {40, 36},
+      {41, 8},
+      {42, 36},
+      {43, 14},
+      {44, 36},
+      // Written-answer score columns 12-13 . 14; other score 16-17 . 18.
+      {63, 12},
+      {64, 48},
+      {67, 14},
+      {68, 48},
+      {71, 16},
+      {72, 48},
+      {75, 18},
+      {76, 48},
+      // Per-question scores: 5 questions, two blocks of 10 lines.
+      {79, 5},
+      {80, 2},
+      {81, 10},
+      {83, 10},
+      {84, 21},
+      {85, 36},
+      {88, 10},
+      {89, 1},
+      {90, 10},
+      {91, 0},
+      {92, 1},
+      {93, 2},
+      {94, 3},
+      {95, 4},
+      {96, 5},
+      {97, 6},
+      {98, 7},
+      {99, 8},
+      {100, 9},
+      {101, 32},
+      {102, 36},
+      {105, 2},
+      {106, 1},
+      {107, 2},
+      {108, 0},
+      {109, 5},
+  };
+  for (const auto& [item, value] : items) layout.SetItem(item, value);
+  return layout;
+}
+
+namespace {
+
+bool MakeFolder(const std::string& folder) {
+  if (IsFolderPresent(folder)) return true;
+  if (mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST) return true;
+  ShowWarning(folder + " 폴더를 만들 수 없습니다");
+  return false;
+}
+
+bool WriteRecords(const std::string& path) {
+  LayoutRecord reader = DemoReaderSettings();
+  LayoutRecord student = DemoStudentLayout();
+  RecordFile file(path, kRecordSize, reader.bytes.data());
+  file.Open();
+  if (!file.is_open()) return false;
+  bool ok = file.WriteRecord(kReaderSettingsRecord) == 1;
+  file.set_buffer(student.bytes.data());
+  ok = ok && file.WriteRecord(kStudentLayoutRecord) == 1;
+  file.Close();
+  if (!ok) ShowWarning(path + " 파일을 쓸 수 없습니다");
+  return ok;
+}
+
+}  // namespace
+
+bool PrepareDemoProgramFolder(const std::string& folder, int school_kind) {
+  if (!MakeFolder(folder)) return false;
+  const std::string school_file = folder + "varnel.cfg";
+  if (!IsFilePresent(school_file) &&
+      !WriteTextFile(school_file, std::string(1, static_cast<char>('0' + school_kind)) + "\n")) {
+    return false;
+  }
+  const std::string card_file = folder + "CARD.CFG";
+  return IsFilePresent(card_file) || WriteRecords(card_file);
+}
+
+}  // namespace tallyo

@@ -1,0 +1,277 @@
+#include "tools/cardgen/student_card_marks.h"
+
+#include <algorithm>
+
+namespace tallyo::cardgen {
+namespace {
+
+// Reading directions follow the timing marks: with the marks at the top of
+// the card lines count up and columns down, at the bottom the reverse.
+struct Signs {
+  int line;
+  int column;
+};
+
+// Where the digits of a field lie: its first cell, the skips between
+// positions and whether a digit's positions run along a line ("가로방향")
+// or along a column ("세로방향").
+struct DigitRun {
+  int column;
+  int line;
+  int skip_column;
+  int skip_line;
+  bool along_line;
+};
+
+// A cell off the sheet is left out: the reader could not see it either.
+void MarkOnSheet(Sheet& sheet, int column, int line) {
+  if (column >= 1 && column <= kSheetColumns && line >= 1 && line <= kSheetLines) {
+    sheet.Mark(column, line);
+  }
+}
+
+class CardWriter {
+ public:
+  CardWriter(const LayoutRecord& layout, const StudentCardContent& card)
+      : layout_(layout), card_(card) {
+    signs_.line = layout.Setting(1) == 1 ? 1 : -1;
+    signs_.column = -signs_.line;
+    sheet_.columns = std::clamp(layout.Item(1), 1, kSheetColumns);
+  }
+
+  Sheet Write() {
+    WriteAbsence();
+    WriteIdentification();
+    WriteAnswers();
+    WriteScore(DigitField::kWrittenScore, 63, card_.written_score);
+    WriteScore(DigitField::kOtherScore, 71, card_.other_score);
+    WritePointMarks(true);
+    WritePointMarks(false);
+    for (const CellPosition& cell : card_.stray_marks) Mark(cell.column, cell.line);
+    return sheet_;
+  }
+
+ private:
+  DigitRun RunAt(int first_item, bool along_line) const {
+    return {layout_.Item(first_item), layout_.Item(first_item + 1), layout_.Item(first_item + 2),
+            layout_.Item(first_item + 3), along_line};
+  }
+
+  // Digit `digit` of the run with the mark at 0-based `position`.
+  void MarkDigit(const DigitRun& run, int digit, int position) {
+    int column = run.column;
+    int line = run.line;
+    int column_step = (run.skip_column + 1) * signs_.column;
+    int line_step = (run.skip_line + 1) * signs_.line;
+    if (run.along_line) {
+      column += position * column_step;
+      line += digit * line_step;
+    } else {
+      column += digit * column_step;
+      line += position * line_step;
+    }
+    Mark(column, line);
+  }
+
+  // Writes one digit of `positions` cells with its mark at `value`, unless
+  // a fault says otherwise. `digit_index` names the digit for the faults,
+  // `run_digit` places it within the run.
+  void WriteDigit(DigitField field, int digit_index, const DigitRun& run, int run_digit,
+                  int positions, int value) {
+    const DigitFault* fault = nullptr;
+    for (const DigitFault& f : card_.digit_faults) {
+      if (f.field == field && f.digit == digit_index) fault = &f;
+    }
+    if (fault && fault->kind == DigitFault::Kind::kBlank) return;
+    bool markable = value >= 0 && value < positions;
+    if (!fault) {
+      if (markable) MarkDigit(run, run_digit, value);
+      return;
+    }
+    // Two marks: the right one and its neighbour (the first two positions
+    // when the value has no position of its own).
+    if (positions < 2) return;
+    int first = markable ? value : 0;
+    MarkDigit(run, run_digit, first);
+    MarkDigit(run, run_digit, (first + 1) % positions);
+  }
+
+  void WriteAbsence() {
+    static constexpr int kCodes[5] = {-2, -3, -7, -4, -6};
+    for (int kind = 0; kind < 5; ++kind) {
+      int column = layout_.Item(2 + 2 * kind);
+      if (card_.absence == kCodes[kind] && column != 0) {
+        Mark(column, layout_.Item(3 + 2 * kind));
+      }
+    }
+  }
+
+  void WriteIdentification() {
+    bool id_along_line = layout_.Setting(2) == 1;
+    WriteDigit(DigitField::kGrade, 0, RunAt(17, id_along_line), 0, 3, card_.grade - 1);
+
+    if (layout_.Item(12) != 0) {
+      DigitRun run{layout_.Item(12), layout_.Item(13), layout_.Item(15), layout_.Item(16),
+                   id_along_line};
+      if (layout_.Setting(0) == 1) {
+        WriteDigit(DigitField::kDepartment, 0, run, 0, 10, card_.department / 10);
+        WriteDigit(DigitField::kDepartment, 1, run, 1, 10, card_.department % 10);
+      } else {
+        WriteDigit(DigitField::kDepartment, 0, run, 0, layout_.Item(14), card_.department - 1);
+      }
+    }
+
+    if (layout_.Item(31) != 0) {
+      DigitRun run = RunAt(31, layout_.Setting(3) == 1);
+      WriteDigit(DigitField::kSubject, 0, run, 0, 10, card_.subject / 10);
+      WriteDigit(DigitField::kSubject, 1, run, 1, 10, card_.subject % 10);
+    }
+
+    DigitRun class_run = RunAt(21, id_along_line);
+    int first_positions = layout_.Item(26);
+    if (layout_.Item(25) == 1) {
+      WriteDigit(DigitField::kClass, 0, class_run, 0, first_positions, card_.class_number);
+    } else {
+      WriteDigit(DigitField::kClass, 0, class_run, 0, first_positions, card_.class_number / 10);
+      WriteDigit(DigitField::kClass, 1, class_run, 1, 10, card_.class_number % 10);
+    }
+
+    DigitRun number_run = RunAt(27, id_along_line);
+    WriteDigit(DigitField::kNumber, 0, number_run, 0, 10, card_.number / 10);
+    WriteDigit(DigitField::kNumber, 1, number_run, 1, 10, card_.number % 10);
+  }
+
+  void WriteAnswers() {
+    int question_count = std::min(layout_.Item(35), 60);
+    int options = layout_.Setting(5) == 0 ? 4 : 5;
+    int option_column_step = (layout_.Item(36) + 1) * signs_.column;
+    int option_line_step = (layout_.Item(37) + 1) * signs_.line;
+    bool options_along_line = layout_.Setting(4) == 0;
+    int q = 0;
+    for (int block = 0; block < 12 && q < question_count; ++block) {
+      int column = layout_.Item(39 + 2 * block);
+      int line = layout_.Item(40 + 2 * block);
+      if (column == 0 || line == 0) continue;
+      for (int i = 0; i < layout_.Item(38) && q < question_count; ++i) {
+        int answer_set = card_.answers[static_cast<size_t>(q)];
+        ++q;
+        for (int option = 0; option < options; ++option) {
+          if ((answer_set & (1 << option)) == 0) continue;
+          if (options_along_line) {
+            Mark(column + option * option_column_step, line);
+          } else {
+            Mark(column, line + option * option_line_step);
+          }
+        }
+        if (options_along_line) {
+          line += option_line_step;
+        } else {
+          column += option_column_step;
+        }
+      }
+    }
+  }
+
+  // A score in tenths: tens and units from `first_item`, tenths from
+  // `first_item` + 4.
+  void WriteScore(DigitField field, int first_item, int tenths) {
+    if (tenths < 0 || layout_.Item(first_item) == 0) return;
+    bool along_line = layout_.Setting(8) == 1;
+    DigitRun integer_run = RunAt(first_item, along_line);
+    WriteDigit(field, 0, integer_run, 0, 10, tenths / 100 % 10);
+    WriteDigit(field, 1, integer_run, 1, 10, tenths / 10 % 10);
+    if (layout_.Item(first_item + 4) != 0) {
+      WriteDigit(field, 2, RunAt(first_item + 4, along_line), 0, 10, tenths % 10);
+    }
+  }
+
+  void WritePointMarks(bool integer_part) {
+    int first = integer_part ? 84 : 101;
+    if (layout_.Item(first) == 0) return;
+    int question_count = std::min(layout_.Item(79), 20);
+    int skip_column = layout_.Item(first + 2);
+    int skip_line = layout_.Item(first + 3);
+    int rows = layout_.Item(first + 5);
+    int per_row = layout_.Item(first + 6);
+    bool rows_along_line = layout_.Setting(6) == 0;
+    const auto& marks = integer_part ? card_.integer_point_marks : card_.decimal_point_marks;
+
+    int column = layout_.Item(first);
+    int line = layout_.Item(first + 1);
+    int q = 0;
+    for (int block = 0; block < layout_.Item(80); ++block) {
+      int block_column = column;
+      int block_line = line;
+      for (int i = 0; i < layout_.Item(81) && q < question_count; ++i) {
+        uint64_t bits = marks[static_cast<size_t>(q)];
+        ++q;
+        for (int m = 0; m < rows * per_row && m < 64; ++m) {
+          if ((bits & (uint64_t{1} << m)) == 0) continue;
+          int row = m / per_row;
+          int j = m % per_row;
+          if (rows_along_line) {
+            Mark(column + j * (skip_column + 1) * signs_.column, line + row * signs_.line);
+          } else {
+            Mark(column + row * signs_.column, line + j * (skip_line + 1) * signs_.line);
+          }
+        }
+        if (rows_along_line) {
+          line += (skip_line + 1) * signs_.line;
+        } else {
+          column += (skip_column + 1) * signs_.column;
+        }
+      }
+      column = block_column + layout_.Item(82) * signs_.column;
+      line = block_line + layout_.Item(83) * signs_.line;
+    }
+  }
+
+  void Mark(int column, int line) { MarkOnSheet(sheet_, column, line); }
+
+  const LayoutRecord& layout_;
+  const StudentCardContent& card_;
+  Signs signs_{};
+  Sheet sheet_;
+};
+
+}  // namespace
+
+Sheet MarkStudentCard(const LayoutRecord& layout, const StudentCardContent& card) {
+  return CardWriter(layout, card).Write();
+}
+
+Sheet LayoutFootprint(const LayoutRecord& layout) {
+  static constexpr int kAbsenceCodes[5] = {-2, -3, -7, -4, -6};
+  Sheet footprint = MarkStudentCard(layout, StudentCardContent{});
+  // 30 cards between them mark every position of every digit (a one-digit
+  // class may have up to 30 positions).
+  for (int v = 0; v < 30; ++v) {
+    StudentCardContent card;
+    int digit = v % 10;
+    card.grade = v + 1;
+    card.department = layout.Setting(0) == 1 ? 11 * digit : v + 1;
+    card.subject = 11 * digit;
+    card.class_number = layout.Item(25) == 1 ? v : 11 * digit;
+    card.number = 11 * digit;
+    card.absence = kAbsenceCodes[v % 5];
+    card.answers.fill(31);
+    card.written_score = 111 * digit;
+    card.other_score = 111 * digit;
+    card.integer_point_marks.fill(~uint64_t{0});
+    card.decimal_point_marks.fill(~uint64_t{0});
+    Sheet sheet = MarkStudentCard(layout, card);
+    for (int column = 1; column <= kSheetColumns; ++column) {
+      for (int line = 1; line <= kSheetLines; ++line) {
+        if (sheet.IsMarked(column, line)) footprint.Mark(column, line);
+      }
+    }
+  }
+  return footprint;
+}
+
+int PointMarkTenths(const LayoutRecord& layout, bool integer_part, int m) {
+  if (m < 0 || m >= 10) return 0;
+  return integer_part ? 10 * layout.Item(91 + m) : layout.Item(108 + m);
+}
+
+}  // namespace tallyo::cardgen
