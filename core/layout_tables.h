@@ -1,7 +1,7 @@
 // What the bytes of the CARD.CFG layout records and of the reader settings
 // record mean, and the texts under which the settings screen shows them. The
 // settings screen, the layout text files, the presets and the decoders all
-// work from these one set of tables.
+// work from this one set of tables.
 #pragma once
 
 #include <span>
