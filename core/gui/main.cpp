@@ -1,7 +1,6 @@
-// Temporary entry until the main window lands.
-#include <QApplication>
+// tallyo: reads OMR cards of Korean schools through a card reader.
+#include "core/gui/startup.h"
 
 int main(int argc, char** argv) {
-  QApplication app(argc, argv);
-  return 0;
+  return tallyo::RunProgram(argc, argv);
 }

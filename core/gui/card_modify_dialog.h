@@ -1,0 +1,85 @@
+// TFormVlCardModify: the correction table of a student card's multiple-choice
+// answers. Only questions flagged blank (status 1) or multiply marked
+// (status 2) can be changed. Created once and reused; every showing rebuilds
+// the rows from the call's data.
+#pragma once
+
+#include <QDialog>
+#include <QTableWidget>
+#include <span>
+#include <string>
+#include <vector>
+
+class QLabel;
+class QPushButton;
+class QStyledItemDelegate;
+
+namespace tallyo {
+
+class AnswerCellDelegate;
+
+// The table: moving right from the last column goes on to the next row, and
+// an edit in progress can be ended from outside.
+class CorrectionTable : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  explicit CorrectionTable(QWidget* parent = nullptr);
+  // Commits and closes the cell editor, if one is open.
+  void EndEdit();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  AnswerCellDelegate* delegate_;
+};
+
+class TFormVlCardModify : public QDialog {
+  Q_OBJECT
+
+ public:
+  enum Column { kQuestionColumn = 0, kAnswerColumn = 1, kErrorColumn = 2 };
+
+  explicit TFormVlCardModify(QWidget* parent = nullptr);
+
+  // Shows the call modally; on save the answer sets are replaced by the
+  // corrected ones. True when saved.
+  bool Ask(const QString& caption, std::span<const int> statuses, std::span<int> answer_sets);
+
+  // The call's data (count = the shorter of the two lists).
+  void SetCall(const QString& caption, std::span<const int> statuses,
+               std::span<const int> answer_sets);
+  // Title, not saved, and the rows and the label rebuilt from the call.
+  void FormShow();
+  // " 수정한 내용으로 저장".
+  void BitBtn1Click();
+  // " 카드 입력 취소".
+  void BitBtn2Click();
+
+  bool saved() const { return saved_; }
+  // The answer sets: as they came, or as corrected once saved.
+  const std::vector<int>& answer_sets() const { return answer_sets_; }
+
+  QLabel* Label1;  // "오류 문항 : ..."
+  QLabel* Label2;  // the red banner
+  CorrectionTable* Table1;
+  QPushButton* BitBtn1;
+  QPushButton* BitBtn2;
+
+ protected:
+  void reject() override;
+
+ private:
+  // An edit of the answer cell of `row` has ended.
+  void AnswerEdited(QTableWidgetItem* item);
+
+  QString caption_;
+  std::vector<int> statuses_;
+  std::vector<int> answer_sets_;
+  std::vector<QString> initial_texts_;
+  bool saved_ = false;
+  bool building_ = false;
+};
+
+}  // namespace tallyo

@@ -1,0 +1,123 @@
+#include "core/gui/qt_dialogs.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include "core/gui/card_change_dialog.h"
+#include "core/gui/card_edit_dialog.h"
+#include "core/gui/card_modify_dialog.h"
+#include "core/gui/qt_text.h"
+
+namespace tallyo {
+namespace {
+
+QMessageBox::Icon BoxIcon(MessageIcon icon) {
+  switch (icon) {
+    case MessageIcon::kInformation:
+      return QMessageBox::Information;
+    case MessageIcon::kWarning:
+      return QMessageBox::Warning;
+    case MessageIcon::kQuestion:
+      return QMessageBox::Question;
+    case MessageIcon::kError:
+      return QMessageBox::Critical;
+    case MessageIcon::kNone:
+      break;
+  }
+  return QMessageBox::NoIcon;
+}
+
+}  // namespace
+
+void QtDialogs::SetCorrectionDialogs(TFormVlCardModify* modify, TFormVlCardEdit* edit,
+                                     TFormVlCardChange* change) {
+  modify_ = modify;
+  edit_ = edit;
+  change_ = change;
+}
+
+void QtDialogs::ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) {
+  QMessageBox box(BoxIcon(icon), FromCp949(caption), FromCp949(text), QMessageBox::Ok, owner_);
+  box.exec();
+}
+
+bool QtDialogs::AskYesNo(const std::string& text, const std::string& caption, MessageIcon icon) {
+  QMessageBox box(BoxIcon(icon), FromCp949(caption), FromCp949(text),
+                  QMessageBox::Yes | QMessageBox::No, owner_);
+  box.setDefaultButton(QMessageBox::Yes);
+  return box.exec() == QMessageBox::Yes;
+}
+
+std::optional<std::string> QtDialogs::AskCardEdit(const std::string& caption,
+                                                  const std::string& prompt) {
+  if (!edit_) return std::nullopt;
+  return edit_->Ask(FromCp949(caption), FromCp949(prompt));
+}
+
+std::optional<ClassAndNumber> QtDialogs::AskCardChange(const std::string& prompt) {
+  if (!change_) return std::nullopt;
+  return change_->Ask(FromCp949(prompt));
+}
+
+bool QtDialogs::AskCardModify(const std::string& caption, std::span<const int> statuses,
+                              std::span<int> answer_sets) {
+  if (!modify_) return false;
+  return modify_->Ask(FromCp949(caption), statuses, answer_sets);
+}
+
+std::optional<std::string> QtDialogs::InputBox(const std::string& caption,
+                                               const std::string& prompt,
+                                               const std::string& default_text) {
+  QInputDialog dialog(owner_);
+  dialog.setWindowTitle(FromCp949(caption));
+  dialog.setLabelText(FromCp949(prompt));
+  dialog.setTextValue(FromCp949(default_text));
+  if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+  return ToCp949(dialog.textValue());
+}
+
+std::optional<std::string> QtDialogs::AskOpenFile(const FileDialogRequest& request) {
+  return AskFile(request, false);
+}
+
+std::optional<std::string> QtDialogs::AskSaveFile(const FileDialogRequest& request) {
+  return AskFile(request, true);
+}
+
+std::optional<std::string> QtDialogs::AskFile(const FileDialogRequest& request, bool save) {
+  QFileDialog dialog(owner_, FromCp949(request.title), FromCp949(request.folder),
+                     BothCaseFilter(FromCp949(request.filter)));
+  dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+  dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+  dialog.setDefaultSuffix(FromCp949(request.default_extension));
+  if (!request.file_name.empty()) dialog.selectFile(FromCp949(request.file_name));
+  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+  return ToCp949(dialog.selectedFiles().first());
+}
+
+void QtDialogs::ProcessPendingEvents() {
+  QCoreApplication::processEvents();
+}
+
+QString BothCaseFilter(const QString& filter) {
+  static const QRegularExpression kPatterns(QStringLiteral("\\(([^)]*)\\)"));
+  QString result;
+  qsizetype last = 0;
+  for (const QRegularExpressionMatch& match : kPatterns.globalMatch(filter)) {
+    QStringList patterns;
+    for (const QString& pattern : match.captured(1).split(u' ', Qt::SkipEmptyParts)) {
+      for (const QString& variant : {pattern, pattern.toLower(), pattern.toUpper()}) {
+        if (!patterns.contains(variant)) patterns << variant;
+      }
+    }
+    result += filter.mid(last, match.capturedStart(1) - last) + patterns.join(u' ');
+    last = match.capturedEnd(1);
+  }
+  return result + filter.mid(last);
+}
+
+}  // namespace tallyo
