@@ -1,0 +1,37 @@
+// The reader's end of the line: the master side of a pseudo-terminal whose
+// slave device the host opens as its serial port.
+#pragma once
+
+#include <string>
+
+namespace tallyo::sim {
+
+class PseudoTerminal {
+ public:
+  PseudoTerminal() = default;
+  ~PseudoTerminal() { Close(); }
+  PseudoTerminal(const PseudoTerminal&) = delete;
+  PseudoTerminal& operator=(const PseudoTerminal&) = delete;
+
+  bool Open(std::string& error);
+  void Close();
+  // Raw 8-bit line without echo, as a host would set it; again after every
+  // hang-up, in case the host left it otherwise.
+  void MakeRaw() const;
+
+  int fd() const { return fd_; }
+  // The slave device, e.g. /dev/pts/3.
+  const std::string& device() const { return device_; }
+
+  enum class SendResult { kSent, kHostSpoke, kHostGone, kStopped };
+  // Sends `bytes`, paced at `baud` bits per second (10 bits a byte) when
+  // `baud` > 0. Stops early when the host sends something (it has given up
+  // on this reply), hangs up, or `stop` becomes true.
+  SendResult Send(const std::string& bytes, int baud, const volatile bool& stop) const;
+
+ private:
+  int fd_ = -1;
+  std::string device_;
+};
+
+}  // namespace tallyo::sim
