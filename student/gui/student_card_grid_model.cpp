@@ -1,0 +1,182 @@
+#include "student/gui/student_card_grid_model.h"
+
+#include <QColor>
+#include <QGuiApplication>
+#include <QPalette>
+
+#include "student/gui/grid_text.h"
+
+namespace tallyo {
+namespace {
+
+constexpr int kFixedColumns = 6;
+const QColor kOrange(0xFF, 0x66, 0x00);
+const QColor kBlue(0x00, 0x00, 0xFF);
+const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kSeveralOptions(0xFF, 0x80, 0x80);
+const QColor kBlankAnswer(0xFF, 0xFF, 0x00);
+
+}  // namespace
+
+StudentCardGridModel::StudentCardGridModel(const StudentCardList& list, QObject* parent)
+    : QAbstractTableModel(parent),
+      list_(list),
+      rows_(list.Count()),
+      columns_(list.ColumnCount()),
+      cell_font_(QStringLiteral("굴림"), 10),
+      header_font_(QStringLiteral("굴림"), 11) {}
+
+int StudentCardGridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : std::max(rows_, 1);
+}
+
+int StudentCardGridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : columns_;
+}
+
+int StudentCardGridModel::ColumnWidth(int column) {
+  switch (column) {
+    case 0:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+      return 36;
+    default:
+      return 30;
+  }
+}
+
+QVariant StudentCardGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  int row = index.row() + 1;
+  int column = index.column();
+  bool card = row <= list_.Count();
+  switch (role) {
+    case Qt::DisplayRole:
+      return card ? GridText(list_.CellText(row, column)) : QString();
+    case Qt::ToolTipRole:
+      return FromCp949(list_.CellHint(row, column));
+    case Qt::TextAlignmentRole:
+      return int(Qt::AlignCenter);
+    case Qt::FontRole:
+      return Font(card ? row : 0, column);
+    case Qt::ForegroundRole:
+      return card ? Foreground(row, column) : QVariant();
+    case Qt::BackgroundRole:
+      if (column < kFixedColumns) return QGuiApplication::palette().color(QPalette::Button);
+      return card ? Background(row, column) : QVariant();
+    default:
+      return {};
+  }
+}
+
+QVariant StudentCardGridModel::headerData(int section, Qt::Orientation orientation,
+                                          int role) const {
+  if (orientation != Qt::Horizontal)
+    return QAbstractTableModel::headerData(section, orientation, role);
+  switch (role) {
+    case Qt::DisplayRole:
+      return FromCp949(list_.ColumnHeader(section));
+    case Qt::ToolTipRole:
+      return FromCp949(list_.CellHint(0, section));
+    case Qt::FontRole:
+      return header_font_;
+    case Qt::TextAlignmentRole:
+      return int(Qt::AlignCenter);
+    default:
+      return {};
+  }
+}
+
+// The class of a card stands out where it differs from the card above.
+bool StudentCardGridModel::ClassChangesAt(int row) const {
+  return row == 1 ||
+         list_.CellText(row, kStudentClassColumn) != list_.CellText(row - 1, kStudentClassColumn);
+}
+
+QVariant StudentCardGridModel::Foreground(int row, int column) const {
+  switch (column) {
+    case kStudentClassColumn:
+      return ClassChangesAt(row) ? QVariant(kOrange) : QVariant();
+    case kStudentAbsenceColumn:
+      return kOrange;
+    case kStudentWrittenColumn:
+      return kBlue;
+    case kStudentOtherColumn:
+      return kGreen;
+    default:
+      return {};
+  }
+}
+
+// Row 0: a row without a card.
+QVariant StudentCardGridModel::Font(int row, int column) const {
+  if (row >= 1 && ((column == kStudentClassColumn && ClassChangesAt(row)) ||
+                   column == kStudentAnsweredColumn)) {
+    QFont font = cell_font_;
+    font.setBold(true);
+    if (column == kStudentAnsweredColumn) font.setPointSize(11);
+    return font;
+  }
+  return cell_font_;
+}
+
+QVariant StudentCardGridModel::Background(int row, int column) const {
+  switch (list_.AnswerMark(row, column)) {
+    case AnswerCellMark::kSeveralOptions:
+      return kSeveralOptions;
+    case AnswerCellMark::kBlank:
+      return kBlankAnswer;
+    case AnswerCellMark::kNone:
+      break;
+  }
+  return {};
+}
+
+void StudentCardGridModel::CardsReset() {
+  beginResetModel();
+  rows_ = list_.Count();
+  columns_ = list_.ColumnCount();
+  endResetModel();
+}
+
+void StudentCardGridModel::CardAppended(int row) {
+  if (row > 1) {
+    beginInsertRows({}, row - 1, row - 1);
+    rows_ = row;
+    endInsertRows();
+  } else {
+    // The first card fills the grid's empty row.
+    rows_ = row;
+    emit dataChanged(index(0, 0), index(0, columns_ - 1));
+  }
+}
+
+void StudentCardGridModel::CardChanged(int row) {
+  emit dataChanged(index(row - 1, 0), index(row - 1, columns_ - 1));
+  RepaintClassCell(row + 1);
+}
+
+void StudentCardGridModel::CardRemoved(int row) {
+  if (rows_ > 1) {
+    beginRemoveRows({}, row - 1, row - 1);
+    --rows_;
+    endRemoveRows();
+    // Later rows are renumbered, and the row now at `row` has a new row above.
+    if (row <= rows_) emit dataChanged(index(row - 1, 0), index(rows_ - 1, kStudentClassColumn));
+  } else {
+    // With one card the grid keeps its row, cleared.
+    rows_ = 0;
+    emit dataChanged(index(0, 0), index(0, columns_ - 1));
+  }
+}
+
+void StudentCardGridModel::RepaintClassCell(int row) {
+  if (row >= 1 && row <= rows_) {
+    QModelIndex cell = index(row - 1, kStudentClassColumn);
+    emit dataChanged(cell, cell);
+  }
+}
+
+}  // namespace tallyo
