@@ -1,0 +1,121 @@
+// A small student layout and the marks of a card on it, for the decoder and
+// acceptance tests. Timing marks below the card: a field's positions run
+// down the lines from its start line, its digits along the columns.
+//
+//   absence 공결..기타결   columns 2..6, line 40
+//   grade                   column 10, lines 30..28
+//   class, number, subject  columns 12/13, 14/15, 16/17, lines 30..21
+//   answers                 n = 10, blocks of 5 at (20, 40) and (30, 40):
+//                           question i of a block on line 40 - i, option k at column + k - 1
+//   written-answer score    tens 40, units 41, tenths 42, lines 30..21
+//   other score             tens 44, units 45, tenths 46
+//   per-question scores     k = 3, question q on line 40 - 2(q - 1); integer marks at
+//                           columns 50..54 worth 1..5 points, decimal marks at 60..64
+//                           worth 1..5 tenths
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "core/layout_record.h"
+#include "mark_grid.h"
+
+namespace tallyo::testing {
+
+inline LayoutRecord SmallStudentLayout() {
+  LayoutRecord layout;
+  layout.SetItem(1, 70);
+  for (int kind = 0; kind < 5; ++kind) {
+    layout.SetItem(2 + 2 * kind, 2 + kind);
+    layout.SetItem(3 + 2 * kind, 40);
+  }
+  auto field = [&layout](int item, int column, int line) {
+    layout.SetItem(item, column);
+    layout.SetItem(item + 1, line);
+  };
+  field(17, 10, 30);
+  field(21, 12, 30);
+  layout.SetItem(25, 2);
+  layout.SetItem(26, 10);
+  field(27, 14, 30);
+  field(31, 16, 30);
+  layout.SetItem(35, 10);
+  layout.SetItem(38, 5);
+  field(39, 20, 40);
+  field(41, 30, 40);
+  field(63, 40, 30);
+  field(67, 42, 30);
+  field(71, 44, 30);
+  field(75, 46, 30);
+  layout.SetItem(79, 3);
+  layout.SetItem(80, 1);
+  layout.SetItem(81, 3);
+  field(84, 50, 40);
+  layout.SetItem(87, 1);
+  layout.SetItem(88, 5);
+  layout.SetItem(89, 1);
+  layout.SetItem(90, 5);
+  field(101, 60, 40);
+  layout.SetItem(104, 1);
+  layout.SetItem(105, 5);
+  layout.SetItem(106, 1);
+  layout.SetItem(107, 5);
+  for (int m = 0; m < 5; ++m) {
+    layout.SetItem(91 + m, m + 1);
+    layout.SetItem(108 + m, m + 1);
+  }
+  layout.bytes[5] = 1;  // five options per question
+  layout.bytes[7] = 1;  // point marks are added up
+  return layout;
+}
+
+// Marks a digit: position p of the field starting at (column, 30).
+inline void MarkDigit(int column, int position) {
+  SetMark(column, 30 - position);
+}
+
+inline void MarkTwoDigits(int column, int value) {
+  MarkDigit(column, value / 10);
+  MarkDigit(column + 1, value % 10);
+}
+
+inline void MarkAnswer(int question, const std::vector<int>& options) {
+  int column = question <= 5 ? 20 : 30;
+  int line = 40 - (question - 1) % 5;
+  for (int option : options) SetMark(column + option - 1, line);
+}
+
+// A score "tens units . tenths" on the written-answer (40) or other (44) field.
+inline void MarkScore(int column, int tenths_of_points) {
+  MarkTwoDigits(column, tenths_of_points / 10);
+  MarkDigit(column + 2, tenths_of_points % 10);
+}
+
+// Point marks (0-based, worth mark + 1) of question q's integer or decimal part.
+inline void MarkPoints(int question, bool integer, std::initializer_list<int> marks) {
+  for (int mark : marks) SetMark((integer ? 50 : 60) + mark, 40 - 2 * (question - 1));
+}
+
+struct CardFace {
+  int grade = 2;
+  int class_no = 3;
+  int number = 15;
+  int subject = 9;
+  std::vector<std::vector<int>> answers;  // options of questions 1..
+  int written_tenths = 0;
+  int other_tenths = 0;
+};
+
+inline void MarkCard(const CardFace& face) {
+  MarkDigit(10, face.grade - 1);
+  MarkTwoDigits(12, face.class_no);
+  MarkTwoDigits(14, face.number);
+  MarkTwoDigits(16, face.subject);
+  for (size_t q = 0; q < face.answers.size(); ++q) {
+    MarkAnswer(static_cast<int>(q) + 1, face.answers[q]);
+  }
+  MarkScore(40, face.written_tenths);
+  MarkScore(44, face.other_tenths);
+}
+
+}  // namespace tallyo::testing
