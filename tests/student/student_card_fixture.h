@@ -74,7 +74,9 @@ inline void MarkDigit(int column, int position) {
   SetMark(column, 30 - position);
 }
 
+// A negative value leaves the field blank.
 inline void MarkTwoDigits(int column, int value) {
+  if (value < 0) return;
   MarkDigit(column, value / 10);
   MarkDigit(column + 1, value % 10);
 }
@@ -87,6 +89,7 @@ inline void MarkAnswer(int question, const std::vector<int>& options) {
 
 // A score "tens units . tenths" on the written-answer (40) or other (44) field.
 inline void MarkScore(int column, int tenths_of_points) {
+  if (tenths_of_points < 0) return;
   MarkTwoDigits(column, tenths_of_points / 10);
   MarkDigit(column + 2, tenths_of_points % 10);
 }
@@ -100,14 +103,14 @@ struct CardFace {
   int grade = 2;
   int class_no = 3;
   int number = 15;
-  int subject = 9;
+  int subject = 9;                        // -1 (or any negative field) stays blank
   std::vector<std::vector<int>> answers;  // options of questions 1..
   int written_tenths = 0;
   int other_tenths = 0;
 };
 
 inline void MarkCard(const CardFace& face) {
-  MarkDigit(10, face.grade - 1);
+  if (face.grade >= 1) MarkDigit(10, face.grade - 1);
   MarkTwoDigits(12, face.class_no);
   MarkTwoDigits(14, face.number);
   MarkTwoDigits(16, face.subject);
