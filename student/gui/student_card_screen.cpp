@@ -105,6 +105,11 @@ TFormVlCard2::TFormVlCard2(QWidget* parent)
 
 TFormVlCard2::~TFormVlCard2() {
   list_->SetObserver(nullptr);
+  // The grids and their models go before the list they show.
+  delete AdvGrid1;
+  delete AdvGrid2;
+  delete grid_model_;
+  delete summary_model_;
 }
 
 void TFormVlCard2::BuildControls() {

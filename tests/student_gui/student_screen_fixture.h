@@ -1,0 +1,84 @@
+// A student card screen on a temporary program folder whose CARD.CFG holds a
+// small student layout (10 questions, 2 per-question scores), with scripted
+// dialogs and the Qt application the widgets need.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <memory>
+#include <string>
+
+#include "core/cp949.h"
+#include "core/record_file.h"
+#include "core/settings.h"
+#include "student/gui/student_card_screen.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+
+namespace tallyo::testing {
+
+// Texts of the logic are code page 949; the test's literals are UTF-8.
+inline std::string Cp(const char* utf8) {
+  return Utf8ToCp949(utf8);
+}
+
+class StudentScreenTest : public ::testing::Test {
+ protected:
+  static constexpr int kColumnCount = 40;  // layout item 1
+
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "student_gui_tests";
+    static char* argv[] = {name, nullptr};
+    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+  }
+
+  void SetUp() override {
+    saved_school_kind_ = SchoolKind;
+    saved_force_ = ForceDepartmentOne;
+    SchoolKind = 1;
+    ForceDepartmentOne = false;
+    std::string records(4 * kRecordSize, '\0');
+    auto item = [&records](int n, int value) {
+      records[3 * kRecordSize + n + 13] = static_cast<char>(value);
+    };
+    item(1, kColumnCount);
+    item(35, 10);
+    item(79, 2);
+    folder.Write("CARD.CFG", records);
+    CardConfig().set_name(folder.File("CARD.CFG"));
+  }
+
+  void TearDown() override {
+    screen.reset();
+    SchoolKind = saved_school_kind_;
+    ForceDepartmentOne = saved_force_;
+  }
+
+  // A new screen, shown as the main window shows it.
+  TFormVlCard2& Show() {
+    screen = std::make_unique<TFormVlCard2>();
+    screen->resize(1000, 600);
+    screen->show();
+    screen->FormShow();
+    return *screen;
+  }
+
+  template <typename T>
+  T* Child(const char* name) {
+    T* widget = screen->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(widget, nullptr) << name;
+    return widget;
+  }
+
+  ScriptedDialogs dialogs;
+  TempFolder folder;
+  std::unique_ptr<TFormVlCard2> screen;
+
+ private:
+  int saved_school_kind_ = 0;
+  bool saved_force_ = false;
+};
+
+}  // namespace tallyo::testing
