@@ -44,6 +44,9 @@ using tallyo::sim::SimulatedReader;
 // look again after this long.
 constexpr int kHangUpRetryMs = 20;
 
+// How long the bytes sent before a "close" fault have to reach the host.
+constexpr int kCloseGraceMs = 200;
+
 volatile bool stop_requested = false;
 
 void RequestStop(int) {
@@ -175,6 +178,9 @@ class Simulator {
       Reply reply = reader_.Answer(command);
       PseudoTerminal::SendResult result = pty_.Send(reply.bytes, options_.baud, stop_requested);
       if (reply.close_after) {
+        // A hang-up discards what the host has not read yet: give it a moment.
+        pollfd line{pty_.fd(), POLLIN, 0};
+        ::poll(&line, 1, kCloseGraceMs);
         pty_.Close();
         std::printf("closed\n");
         std::fflush(stdout);

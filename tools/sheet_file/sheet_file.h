@@ -41,6 +41,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tallyo {
@@ -64,6 +65,12 @@ enum class FaultKind {
 enum class FaultTarget { kData, kStatus, kDetail, kHopper };
 
 struct Fault {
+  Fault() = default;
+  // {FaultKind::kNoPaper}, {FaultKind::kStatus, "FEE"}, {FaultKind::kSilence, "", 4},
+  // {FaultKind::kSilence, "", 0, FaultTarget::kStatus}
+  Fault(FaultKind kind, std::string bytes = {}, int number = 0, FaultTarget at = FaultTarget::kData)
+      : kind(kind), bytes(std::move(bytes)), number(number), at(at) {}
+
   FaultKind kind = FaultKind::kSilence;
   std::string bytes;  // kStatus, kReply
   int number = 0;     // after k (kSilence, kClose), count, columns, length, level
