@@ -59,7 +59,9 @@ bool SerialPort::Open(int port_code) {
   line.c_iflag &= ~(IXON | IXOFF | IXANY | INPCK | ISTRIP);
   line.c_cflag &= ~CRTSCTS;
   line.c_cflag |= CLOCAL | CREAD;
-  line.c_cc[VMIN] = 0;
+  // With VMIN 0 an empty line would read as 0 bytes, like a hang-up; with 1
+  // and a non-blocking descriptor it reads as EAGAIN.
+  line.c_cc[VMIN] = 1;
   line.c_cc[VTIME] = 0;
   if (tcsetattr(fd, TCSANOW, &line) != 0) {
     ioctl(fd, TIOCNXCL);
