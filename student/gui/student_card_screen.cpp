@@ -125,6 +125,8 @@ void TFormVlCard2::BuildControls() {
   auto code_box = [this, top](QLabel*& label, QLineEdit*& edit, const char* name,
                               const QString& caption) {
     label = new QLabel(caption);
+    label->setObjectName(
+        QString::fromLatin1(name).replace(QStringLiteral("Edit"), QStringLiteral("Label")));
     edit = new QLineEdit;
     edit->setObjectName(QString::fromLatin1(name));
     edit->setAccessibleName(caption);
