@@ -61,9 +61,9 @@ TEST_P(FamilyTest, ReadsTheSampleSheetInItsOwnFormat) {
   for (const Exchange& exchange : c.exchanges) {
     host.Send(exchange.send);
     sent += exchange.send;
-    EXPECT_EQ(host.Receive(exchange.reply.size() + 1, 300), exchange.reply) << exchange.send;
+    EXPECT_EQ(host.Receive(exchange.reply.size() + 1, 200), exchange.reply) << exchange.send;
   }
-  EXPECT_EQ(reader.ReceivedBytes(), sent);
+  EXPECT_EQ(reader.ReceivedBytes(sent.size()), sent);
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, FamilyTest,
@@ -154,7 +154,7 @@ TEST_P(FaultTest, ChangesTheRepliesItNames) {
   HostLine host(reader.device());
   for (const Exchange& exchange : c.exchanges) {
     host.Send(exchange.send);
-    EXPECT_EQ(host.Receive(exchange.reply.size() + 1, 300), exchange.reply) << exchange.send;
+    EXPECT_EQ(host.Receive(exchange.reply.size() + 1, 200), exchange.reply) << exchange.send;
   }
 }
 
@@ -273,13 +273,13 @@ TEST(ReaderSimTest, ServesTheHostAcrossClosesAndReopens) {
     host.Send(kEnq);
     EXPECT_EQ(host.Receive(8, 300), "B@\r");
   }
-  EXPECT_EQ(reader.ReceivedBytes(), kEnq + kEnq);
+  EXPECT_EQ(reader.ReceivedBytes(2), kEnq + kEnq);
   reader.ClearReceivedBytes();
   reader.Load({SampleSheet()});
   HostLine host(reader.device());
   host.Send("x" + kEnq);
   EXPECT_EQ(host.Receive(8, 300), "AA@`@@\r");
-  EXPECT_EQ(reader.ReceivedBytes(), "x" + kEnq);
+  EXPECT_EQ(reader.ReceivedBytes(2), "x" + kEnq);
 }
 
 TEST(ReaderSimTest, PacesRepliesAtTheLineSpeed) {

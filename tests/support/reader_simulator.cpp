@@ -20,6 +20,8 @@ namespace {
 
 constexpr int kStartTimeoutMs = 10000;
 constexpr int kStopTimeoutMs = 5000;
+// The log counts as complete when it has not grown for this long.
+constexpr int kLogSettleMs = 20;
 
 std::string VariableName(int com) {
   return "VARNEL_COM" + std::to_string(com);
@@ -138,13 +140,19 @@ std::string ReaderSimulator::ReadLog() const {
   return bytes.str();
 }
 
-std::string ReaderSimulator::ReceivedBytes() const {
+std::string ReaderSimulator::ReceivedBytes(size_t at_least, int wait_ms) const {
   std::string bytes = ReadLog();
+  for (int waited = 0; waited < wait_ms; waited += kLogSettleMs) {
+    SleepMs(kLogSettleMs);
+    std::string later = ReadLog();
+    if (later.size() == bytes.size() && later.size() >= log_start_ + at_least) break;
+    bytes = std::move(later);
+  }
   return bytes.size() > log_start_ ? bytes.substr(log_start_) : std::string();
 }
 
 void ReaderSimulator::ClearReceivedBytes() {
-  log_start_ = ReadLog().size();
+  log_start_ += ReceivedBytes().size();
 }
 
 void ReaderSimulator::Load(const std::vector<Sheet>& sheets) {

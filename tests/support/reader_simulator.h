@@ -9,7 +9,8 @@
 //   ReaderSimulator reader(/*reader_type=*/1, sheets);   // COM1 -> the pty
 //   OmrOpen(kCallerId, 1, reader.port_code(), 0, 0, 1, 0);
 //   ...
-//   EXPECT_EQ(reader.ReceivedBytes(), std::string("?\r\x10" "C\r4\r"));
+//   const std::string sent = "?\r\x10" "C\r4\r";
+//   EXPECT_EQ(reader.ReceivedBytes(sent.size()), sent);
 //
 // The reader takes one sheet off its stack for every exchange the host
 // starts and reports "no paper" once the stack is empty. A failure to start
@@ -40,8 +41,11 @@ class ReaderSimulator {
   int port_code() const { return com_ - 1; }
 
   // Every byte received from the host since the start or the last
-  // ClearReceivedBytes, in order.
-  std::string ReceivedBytes() const;
+  // ClearReceivedBytes, in order. The simulator logs bytes as it reads them,
+  // a moment after the host wrote them: this waits up to `wait_ms` until at
+  // least `at_least` bytes are there, and then until no more arrive for a
+  // short while. Pass the size of the bytes you expect.
+  std::string ReceivedBytes(size_t at_least = 0, int wait_ms = 2000) const;
   void ClearReceivedBytes();
 
   // Replaces the stack of sheets (the reader forgets the sheet in hand).

@@ -47,19 +47,27 @@ constexpr int kHangUpRetryMs = 20;
 // How long the bytes sent before a "close" fault have to reach the host.
 constexpr int kCloseGraceMs = 200;
 
-volatile bool stop_requested = false;
+volatile sig_atomic_t stop_requested = 0;
+// The signal mask while waiting: the stopping signals are blocked everywhere
+// else, so one that arrives between a check and a wait is not lost.
+sigset_t wait_mask;
 
 void RequestStop(int) {
-  stop_requested = true;
+  stop_requested = 1;
 }
 
 void InstallSignalHandlers() {
   struct sigaction action;
   ::memset(&action, 0, sizeof action);
-  action.sa_handler = RequestStop;  // no SA_RESTART: poll and sleeps return early
-  ::sigaction(SIGTERM, &action, nullptr);
-  ::sigaction(SIGINT, &action, nullptr);
-  ::sigaction(SIGHUP, &action, nullptr);
+  action.sa_handler = RequestStop;
+  sigset_t stopping;
+  sigemptyset(&stopping);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) {
+    ::sigaction(signal, &action, nullptr);
+    sigaddset(&stopping, signal);
+  }
+  ::sigprocmask(SIG_BLOCK, &stopping, &wait_mask);
+  for (int signal : {SIGTERM, SIGINT, SIGHUP}) sigdelset(&wait_mask, signal);
   ::signal(SIGPIPE, SIG_IGN);
 }
 
@@ -137,7 +145,8 @@ class Simulator {
     while (!stop_requested) {
       pollfd fds[2] = {{host_gone ? -1 : pty_.fd(), POLLIN, 0},
                        {options_.control ? STDIN_FILENO : -1, POLLIN, 0}};
-      int ready = ::poll(fds, 2, host_gone ? kHangUpRetryMs : -1);
+      timespec retry{0, kHangUpRetryMs * 1000000L};
+      int ready = ::ppoll(fds, 2, host_gone ? &retry : nullptr, &wait_mask);
       if (ready < 0) {
         if (errno == EINTR) continue;
         return Fail(std::string("poll: ") + ::strerror(errno));
@@ -176,18 +185,23 @@ class Simulator {
       Command command;
       if (!commands_.Feed(buffer[i], command)) continue;
       Reply reply = reader_.Answer(command);
-      PseudoTerminal::SendResult result = pty_.Send(reply.bytes, options_.baud, stop_requested);
+      PseudoTerminal::SendResult result =
+          pty_.Send(reply.bytes, options_.baud, stop_requested, wait_mask);
       if (reply.close_after) {
         // A hang-up discards what the host has not read yet: give it a moment.
         pollfd line{pty_.fd(), POLLIN, 0};
-        ::poll(&line, 1, kCloseGraceMs);
+        timespec grace{0, kCloseGraceMs * 1000000L};
+        ::ppoll(&line, 1, &grace, &wait_mask);
         pty_.Close();
         std::printf("closed\n");
         std::fflush(stdout);
         return false;
       }
+      // Bytes already read still count when the host has spoken since.
       if (result == PseudoTerminal::SendResult::kHostGone) HostHungUp(host_gone);
-      if (result != PseudoTerminal::SendResult::kSent) break;
+      if (result == PseudoTerminal::SendResult::kHostGone ||
+          result == PseudoTerminal::SendResult::kStopped)
+        break;
     }
     return true;
   }

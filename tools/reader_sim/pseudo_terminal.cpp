@@ -3,6 +3,7 @@
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <stdlib.h>
 #include <string.h>
 #include <termios.h>
@@ -56,21 +57,29 @@ void PseudoTerminal::MakeRaw() const {
 }
 
 PseudoTerminal::SendResult PseudoTerminal::Send(const std::string& bytes, int baud,
-                                                const volatile bool& stop) const {
+                                                const volatile sig_atomic_t& stop,
+                                                const sigset_t& wait_mask) const {
   timespec next;
   ::clock_gettime(CLOCK_MONOTONIC, &next);
   long byte_nanos = baud > 0 ? 10L * kNanosPerSecond / baud : 0;
   size_t sent = 0;
   while (sent < bytes.size()) {
     if (stop) return SendResult::kStopped;
-    if (byte_nanos > 0 && ::clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &next, nullptr) != 0)
-      continue;
-    pollfd line{fd_, POLLIN | POLLOUT, 0};
-    int ready = ::poll(&line, 1, kStalledWriteMs);
-    if (ready < 0 && errno == EINTR) continue;
-    if (ready <= 0) return SendResult::kHostGone;
+    timespec now;
+    ::clock_gettime(CLOCK_MONOTONIC, &now);
+    long early = (next.tv_sec - now.tv_sec) * kNanosPerSecond + (next.tv_nsec - now.tv_nsec);
+    bool due = early <= 0;
+    timespec wait = due ? timespec{kStalledWriteMs / 1000, 0} : timespec{0, early};
+    pollfd line{fd_, static_cast<short>(due ? POLLIN | POLLOUT : POLLIN), 0};
+    int ready = ::ppoll(&line, 1, &wait, &wait_mask);
+    if (ready < 0) {
+      if (errno == EINTR) continue;
+      return SendResult::kHostGone;
+    }
     if (line.revents & POLLIN) return SendResult::kHostSpoke;
     if (line.revents & (POLLHUP | POLLERR)) return SendResult::kHostGone;
+    if (ready == 0 && due) return SendResult::kHostGone;  // the host stopped reading
+    if (!(line.revents & POLLOUT)) continue;
     size_t chunk = byte_nanos > 0 ? 1 : bytes.size() - sent;
     ssize_t written = ::write(fd_, bytes.data() + sent, chunk);
     if (written < 0) {
