@@ -1,9 +1,9 @@
 #include "student/student_card_decoder.h"
 
 #include <algorithm>
-#include <cstdio>
 
 #include "core/answer_values.h"
+#include "core/text_helpers.h"
 #include "varnel.h"
 
 namespace tallyo {
@@ -66,12 +66,6 @@ char DigitChar(int position, char first) {
   return static_cast<char>(first + position);
 }
 
-std::string TwoDigits(int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
-}
-
 struct FieldItems {
   int column, line, skip_column, skip_line;
 };
@@ -109,7 +103,7 @@ std::string ReadClass(const LayoutRecord& layout, int line_sign) {
   if (layout.Item(25) == 1) {
     // One digit: the tens are always 0, and a position of 10 or more is the class itself.
     int position = reader.Next(first_count);
-    if (position >= 10) return position <= 99 ? TwoDigits(position) : "**";
+    if (position >= 10) return position <= 99 ? FormatText("%02d", position) : "**";
     text += '0';
     text += DigitChar(position, '0');
     return text;
@@ -309,7 +303,7 @@ DecodedStudentCard DecodeStudentCard(const LayoutRecord& layout, const StudentSe
   }
 
   if (options.ignore_subject_code || layout.Item(31) == 0) {
-    card.subject_text = TwoDigits(selection.subject);
+    card.subject_text = FormatText("%02d", selection.subject);
   } else {
     DigitReader subject = Reader(layout, kSubjectDirectionSetting, Field(layout, 31), line_sign);
     card.subject_text += DigitChar(subject.Next(10), '0');

@@ -1,7 +1,6 @@
 #include "student/student_card_list.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 
 #include "core/answer_values.h"
@@ -21,12 +20,6 @@ bool IsKeySlot(int key) {
 
 std::string Decimal(int value) {
   return std::to_string(value);
-}
-
-std::string TwoDigits(int value) {
-  char text[16];
-  std::snprintf(text, sizeof text, "%02d", value);
-  return text;
 }
 
 std::string AnswerCellText(int answer_set) {
@@ -149,8 +142,8 @@ bool StudentCardList::EnterStudentCard(const StudentCardEntry& card) {
   for (int column = 0; column < ColumnCount(); ++column)
     row.cells[static_cast<size_t>(column)][0] = '\0';
   SetCell(row, 0, Decimal(row_number));
-  SetCell(row, kStudentClassColumn, TwoDigits(card.class_no));
-  SetCell(row, kStudentNumberColumn, TwoDigits(card.number));
+  SetCell(row, kStudentClassColumn, FormatText("%02d", card.class_no));
+  SetCell(row, kStudentNumberColumn, FormatText("%02d", card.number));
   if (card.absence != 0) {
     SetCell(row, kStudentAbsenceColumn, ScoreToText(card.absence));
   } else {
@@ -181,8 +174,8 @@ void StudentCardList::ChangeCardClassNumber(int row_number, int old_class, int n
   if (IsKeySlot(row.key)) --key_counts_[static_cast<size_t>(row.key)];
   row.key = new_class * 100 + new_number;
   if (IsKeySlot(row.key)) ++key_counts_[static_cast<size_t>(row.key)];
-  SetCell(row, kStudentClassColumn, TwoDigits(new_class));
-  SetCell(row, kStudentNumberColumn, TwoDigits(new_number));
+  SetCell(row, kStudentClassColumn, FormatText("%02d", new_class));
+  SetCell(row, kStudentNumberColumn, FormatText("%02d", new_number));
   Changed();
   if (observer_ != nullptr) observer_->CardChanged(row_number);
   AddToClass(old_class, -1);
@@ -214,10 +207,10 @@ void StudentCardList::DeleteRow(int row_number) {
 
 bool AskDeleteStudentCard(StudentCardList& list, int row) {
   if (row < 1 || row > list.Count()) return false;
-  std::string text = "< 순번 ";
-  text.append(list.CellText(row, 0)).append(" >  ");
-  text.append(TwoDigits(LeadingNumber(list.CellText(row, kStudentClassColumn)))).append(" 반 ");
-  text.append(list.CellText(row, kStudentNumberColumn)).append(" 번 카드를 삭제할까요?");
+  std::string text = FormatText("< 순번 %s >  %02d 반 %s 번 카드를 삭제할까요?",
+                                std::string(list.CellText(row, 0)).c_str(),
+                                LeadingNumber(list.CellText(row, kStudentClassColumn)),
+                                std::string(list.CellText(row, kStudentNumberColumn)).c_str());
   if (!Dialogs().AskYesNo(text, "삭제 확인", MessageIcon::kNone)) return false;
   list.DeleteRow(row);
   return true;
