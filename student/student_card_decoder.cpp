@@ -22,9 +22,10 @@ constexpr int kScoreDirectionSetting = 8;
 
 constexpr int kVertical = 0;  // "세로방향"
 
-// Point values exist for marks 1..10 only (items 91-100 and 108-117), so marks
-// beyond the tenth of a per-question part are ignored, whatever the layout
-// claims; nothing is indexed past the ten items.
+// Point values exist for marks 1..10 only (items 91-100 and 108-117). A layout
+// may claim more marks per part (items 88/105 up to 255) or more rows x marks
+// than a question can hold: marks beyond the tenth are ignored, rows past it
+// are not read, and no flag array is kept, so nothing indexes past an item.
 constexpr int kMaxPointMarks = 10;
 
 // Where a field's digits are read and how the reading moves on.
