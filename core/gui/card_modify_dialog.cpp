@@ -108,6 +108,8 @@ TFormVlCardModify::TFormVlCardModify(QWidget* parent)
   Table1->setHorizontalHeaderLabels(
       {QStringLiteral("문항"), QStringLiteral("학생 표기"), QStringLiteral("오류 내용")});
   Table1->verticalHeader()->hide();
+  Table1->verticalHeader()->setDefaultSectionSize(22);
+  Table1->horizontalHeader()->setStretchLastSection(true);
   Table1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
   Table1->setSelectionMode(QAbstractItemView::SingleSelection);
   Table1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |

@@ -1,0 +1,98 @@
+// The logic's message boxes and questions as Qt boxes: CP949 texts shown
+// correctly, icons as asked, owned by the main window, only Yes proceeds.
+#include <gtest/gtest.h>
+
+#include <QInputDialog>
+#include <QWidget>
+
+#include "core/cp949.h"
+#include "core/gui/help.h"
+#include "core/gui/qt_dialogs.h"
+#include "core/gui/startup.h"
+#include "core/messages.h"
+#include "qt_test_app.h"
+#include "tests/support/temp_folder.h"
+
+namespace tallyo {
+namespace {
+
+class MessageBoxesTest : public ::testing::Test {
+ protected:
+  MessageBoxesTest() {
+    dialogs.SetOwner(&owner);
+    InstallDialogs(&dialogs);
+  }
+  ~MessageBoxesTest() override { InstallDialogs(nullptr); }
+
+  testing::QtApp app;
+  QWidget owner;
+  QtDialogs dialogs;
+};
+
+TEST_F(MessageBoxesTest, NoticesWarningsAndQuestions) {
+  testing::ModalHandler boxes;
+  ShowNotice(Utf8ToCp949("저장되었습니다."));
+  WarnReaderSettings();
+  ASSERT_EQ(boxes.boxes.size(), 2u);
+  EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral("알림"));
+  EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("저장되었습니다."));
+  EXPECT_EQ(boxes.boxes[0].icon, QMessageBox::NoIcon);
+  EXPECT_EQ(boxes.boxes[0].owner, &owner);
+  EXPECT_EQ(boxes.boxes[1].caption, QStringLiteral("리더에서 문자읽기 오류"));
+  EXPECT_TRUE(boxes.boxes[1].text.startsWith(QStringLiteral("판독기 설정값과")));
+  EXPECT_EQ(boxes.boxes[1].icon, QMessageBox::Warning);
+
+  boxes.answer = QMessageBox::Yes;
+  EXPECT_TRUE(AskQuestion(Utf8ToCp949("저장할까요?"), Utf8ToCp949("저장")));
+  EXPECT_EQ(boxes.boxes.back().icon, QMessageBox::Question);
+  EXPECT_EQ(boxes.boxes.back().caption, QStringLiteral("저장"));
+  boxes.answer = QMessageBox::No;
+  EXPECT_FALSE(AskContinueReading(Utf8ToCp949("용지 걸림")));
+  EXPECT_EQ(boxes.boxes.back().text, QStringLiteral("용지 걸림\n\n카드를 계속 읽을까요?"));
+  EXPECT_EQ(boxes.boxes.back().icon, QMessageBox::NoIcon);
+}
+
+TEST_F(MessageBoxesTest, InputBoxOffersTheDefaultText) {
+  testing::ModalHandler handler([](QWidget* modal) {
+    auto* input = qobject_cast<QInputDialog*>(modal);
+    ASSERT_NE(input, nullptr);
+    EXPECT_EQ(input->windowTitle(), QStringLiteral("점수 종류"));
+    EXPECT_EQ(input->labelText(), QStringLiteral("종류를 입력하세요"));
+    EXPECT_EQ(input->textValue(), QStringLiteral("중간고사"));
+    input->setTextValue(QStringLiteral("기말고사"));
+    input->accept();
+  });
+  EXPECT_EQ(dialogs.InputBox(Utf8ToCp949("점수 종류"), Utf8ToCp949("종류를 입력하세요"),
+                             Utf8ToCp949("중간고사")),
+            std::optional<std::string>(Utf8ToCp949("기말고사")));
+}
+
+TEST_F(MessageBoxesTest, DriverErrorBoxHasTheErrorIconAndNoOwner) {
+  testing::ModalHandler boxes;
+  ShowDriverErrorBox(Utf8ToCp949("OMR 오류").c_str(), Utf8ToCp949("포트를 열 수 없습니다").c_str());
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral("OMR 오류"));
+  EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("포트를 열 수 없습니다"));
+  EXPECT_EQ(boxes.boxes[0].icon, QMessageBox::Critical);
+  EXPECT_EQ(boxes.boxes[0].owner, nullptr);
+}
+
+TEST(FileDialogFilter, PatternsMatchBothCases) {
+  EXPECT_EQ(BothCaseFilter(QStringLiteral("학생답안 (*.csv);;모든 파일 (*)")),
+            QStringLiteral("학생답안 (*.csv *.CSV);;모든 파일 (*)"));
+  EXPECT_EQ(BothCaseFilter(QStringLiteral("설정 (*.TXT *.txt)")),
+            QStringLiteral("설정 (*.TXT *.txt)"));
+}
+
+TEST(Help, OpensTheChmOnlyWhenSomethingReadsIt) {
+  testing::TempFolder folder(false);
+  const QString path = QString::fromStdString(folder.path());
+  const QString html = path + QStringLiteral("tallyo-help.html");
+  EXPECT_EQ(HelpFileToOpen(path, true), html) << "no tallyo.chm";
+  folder.Write("tallyo.chm", "x");
+  EXPECT_EQ(HelpFileToOpen(path, true), path + QStringLiteral("tallyo.chm"));
+  EXPECT_EQ(HelpFileToOpen(path, false), html);
+}
+
+}  // namespace
+}  // namespace tallyo

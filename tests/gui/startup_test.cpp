@@ -1,0 +1,120 @@
+// Start-up refuses to run, with its exact messages, without the lock,
+// varnel.cfg, a valid school kind or CARD.CFG.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "core/gui/qt_dialogs.h"
+#include "core/gui/single_instance_lock.h"
+#include "core/gui/startup.h"
+#include "core/settings.h"
+#include "qt_test_app.h"
+#include "tests/support/temp_folder.h"
+
+namespace tallyo {
+namespace {
+
+class StartupTest : public ::testing::Test {
+ protected:
+  StartupTest() { InstallDialogs(&dialogs); }
+  ~StartupTest() override { InstallDialogs(nullptr); }
+
+  bool Prepare() {
+    SingleInstanceLock lock;
+    return PrepareProgram(lock, lock_path, folder.path());
+  }
+
+  testing::QtApp app;
+  QtDialogs dialogs;
+  testing::TempFolder folder;
+  std::string lock_path = folder.File("test.lock");
+};
+
+TEST_F(StartupTest, RefusesWithTheExactMessages) {
+  struct Case {
+    const char* varnel_cfg;  // nullptr: no file
+    bool card_cfg;
+    const char* message;  // "%s" stands for the folder
+  };
+  const Case cases[] = {
+      {nullptr, true, "%svarnel.cfg 파일이 없습니다."},
+      {"", true, "중/고 구분 오류 (%svarnel.cfg)"},
+      {"2\n", true, "중/고 구분 오류 (%svarnel.cfg)"},
+      {"1", false, "%sCARD.CFG 파일이 없습니다."},
+  };
+  for (const Case& c : cases) {
+    std::remove(folder.File("varnel.cfg").c_str());
+    std::remove(folder.File("CARD.CFG").c_str());
+    if (c.varnel_cfg) folder.Write("varnel.cfg", c.varnel_cfg);
+    if (c.card_cfg) folder.Write("CARD.CFG", std::string(600, '\0'));
+
+    testing::ModalHandler boxes;
+    EXPECT_FALSE(Prepare());
+    ASSERT_EQ(boxes.boxes.size(), 1u) << c.message;
+    QString expected = QString::fromUtf8(c.message);
+    expected.replace(QStringLiteral("%s"), QString::fromStdString(folder.path()));
+    EXPECT_EQ(boxes.boxes[0].text, expected);
+    EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral("알림"));
+    EXPECT_EQ(boxes.boxes[0].icon, QMessageBox::Warning);
+  }
+}
+
+TEST_F(StartupTest, SchoolKindFromTheFirstCharacter) {
+  folder.Write("CARD.CFG", std::string(600, '\0'));
+  for (const auto& [content, kind] :
+       {std::pair{"1", 1}, {"0\r\n", 0}, {"1 high school\n", 1}, {"x\n", 0}}) {
+    folder.Write("varnel.cfg", content);
+    testing::ModalHandler boxes;
+    EXPECT_TRUE(Prepare()) << content;
+    EXPECT_TRUE(boxes.boxes.empty());
+    EXPECT_EQ(SchoolKind, kind) << content;
+    EXPECT_EQ(ProgramFolder, folder.path());
+  }
+}
+
+TEST_F(StartupTest, ASecondCopyIsRefusedAndTheFirstKeepsItsLock) {
+  folder.Write("varnel.cfg", "0");
+  folder.Write("CARD.CFG", std::string(600, '\0'));
+  SingleInstanceLock first;
+  ASSERT_TRUE(first.Acquire(lock_path));
+
+  testing::ModalHandler boxes;
+  EXPECT_FALSE(Prepare());
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("프로그램이 실행되고 있습니다"));
+  EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral("확인"));
+  EXPECT_EQ(boxes.boxes[0].icon, QMessageBox::Warning);
+
+  SingleInstanceLock third;
+  EXPECT_FALSE(third.Acquire(lock_path)) << "the first copy still holds it";
+}
+
+TEST(SingleInstanceLockTest, ACrashedHolderLeavesNoStaleLock) {
+  testing::TempFolder folder(false);
+  const std::string path = folder.File("crash.lock");
+  int ready[2];
+  ASSERT_EQ(pipe(ready), 0);
+  SingleInstanceLock in_child;
+  const pid_t child = fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    const char held = in_child.Acquire(path) ? '1' : '0';
+    (void)!write(ready[1], &held, 1);
+    pause();
+    _exit(0);
+  }
+  char held = 0;
+  ASSERT_EQ(read(ready[0], &held, 1), 1);
+  EXPECT_EQ(held, '1');
+  SingleInstanceLock second;
+  EXPECT_FALSE(second.Acquire(path));
+  kill(child, SIGKILL);
+  waitpid(child, nullptr, 0);
+  EXPECT_TRUE(second.Acquire(path));
+  close(ready[0]);
+  close(ready[1]);
+}
+
+}  // namespace
+}  // namespace tallyo

@@ -1,0 +1,107 @@
+// Renders the program's frame and dialogs to PNG files so a person can look
+// at them without a display: tallyo_screenshots OUTPUT_FOLDER
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <array>
+#include <cstdio>
+
+#include "core/gui/card_change_dialog.h"
+#include "core/gui/card_edit_dialog.h"
+#include "core/gui/card_modify_dialog.h"
+#include "core/gui/korean_fonts.h"
+#include "core/gui/main_window.h"
+#include "core/gui/welcome_panel.h"
+#include "core/record_file.h"
+#include "core/settings.h"
+
+namespace {
+
+bool failed = false;
+
+void Save(QWidget& widget, const QString& folder, const char* name) {
+  widget.show();
+  QApplication::processEvents();
+  const QString path = folder + "/" + name + ".png";
+  if (!widget.grab().save(path)) {
+    std::fprintf(stderr, "cannot write %s\n", path.toLocal8Bit().constData());
+    failed = true;
+    return;
+  }
+  std::printf("%s\n", path.toLocal8Bit().constData());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s OUTPUT_FOLDER\n", argv[0]);
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  tallyo::SetUpKoreanFonts();
+  const QString folder = QString::fromLocal8Bit(argv[1]);
+  if (!QDir().mkpath(folder)) {
+    std::fprintf(stderr, "cannot create %s\n", argv[1]);
+    return 1;
+  }
+
+  // The screens read their settings from a program folder: give them an
+  // empty one of their own.
+  QTemporaryDir program_folder;
+  const std::string program_path = program_folder.path().toStdString() + "/";
+  tallyo::ProgramFolder = program_path;
+  tallyo::CardConfig().set_name(program_path + "CARD.CFG");
+  QFile card_cfg(QString::fromStdString(program_path + "CARD.CFG"));
+  if (!card_cfg.open(QIODevice::WriteOnly) ||
+      card_cfg.write(QByteArray(7 * 300, '\0')) != 7 * 300) {
+    std::fprintf(stderr, "cannot prepare a program folder\n");
+    return 1;
+  }
+  card_cfg.close();
+  tallyo::InitSettings();
+
+  tallyo::TFormVlMenu menu;
+  menu.resize(1280, 800);
+  Save(menu, folder, "main_window");
+  Save(*menu.welcome_panel(), folder, "welcome_panel");
+  menu.findChild<QAbstractButton*>(QStringLiteral("VlCard2"))->click();
+  Save(menu, folder, "main_window_student_screen");
+
+  tallyo::TFormVlCardEdit edit;
+  edit.FormShow(QStringLiteral("반 수정"), QStringLiteral("반을 입력하세요 (1 ~ 30)"));
+  edit.Edit1->setText(QStringLiteral("3"));
+  Save(edit, folder, "card_edit");
+
+  tallyo::TFormVlCardChange change;
+  change.FormShow(QStringLiteral("3반 12번 학생 카드가 이미 입력되어 있습니다."));
+  change.Edit1->setText(QStringLiteral("3"));
+  change.Edit2->setText(QStringLiteral("13"));
+  Save(change, folder, "card_change");
+
+  tallyo::TFormVlCardModify modify;
+  std::array<int, 20> statuses{};
+  std::array<int, 20> sets{};
+  for (int q = 0; q < 20; ++q) sets[static_cast<size_t>(q)] = 1 << (q * 3 % 5);
+  statuses[5] = 1;
+  sets[5] = 0;
+  statuses[11] = 2;
+  sets[11] = 0b101;
+  modify.SetCall(QStringLiteral("중간 공백 or 중복 표기 문항이 있음"), statuses, sets);
+  modify.FormShow();
+  modify.resize(520, 640);
+  Save(modify, folder, "card_modify");
+
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("확인"),
+                  QStringLiteral("프로그램이 실행되고 있습니다"), QMessageBox::Ok);
+  Save(box, folder, "message_box");
+
+  menu.close();
+  return failed ? 1 : 0;
+}
