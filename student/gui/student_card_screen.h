@@ -3,7 +3,6 @@
 // its two grids, row deletion, reset and the save to the student answers file.
 #pragma once
 
-#include <QPointer>
 #include <memory>
 
 #include "core/gui/working_screen.h"
