@@ -303,5 +303,11 @@ TEST(ReaderSimTest, PointsTheComPortVariableAtTheDevice) {
   EXPECT_EQ(std::string(::getenv("VARNEL_COM3")), reader.device());
 }
 
+TEST(ReaderSimTest, AFailedStartThrowsAndLeavesThePortAlone) {
+  ::unsetenv("VARNEL_COM4");
+  EXPECT_THROW(ReaderSimulator(12, {}, 4), std::runtime_error);  // no reader type 12
+  EXPECT_EQ(::getenv("VARNEL_COM4"), nullptr);
+}
+
 }  // namespace
 }  // namespace tallyo::testing

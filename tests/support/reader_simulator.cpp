@@ -41,12 +41,15 @@ ReaderSimulator::ReaderSimulator(int reader_type, const std::vector<Sheet>& shee
   std::string pattern = (std::filesystem::temp_directory_path() / "tallyo-reader-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("ReaderSimulator: mkdtemp failed");
   folder_ = pattern + "/";
-  if (!WriteSheetFile(folder_ + "sheets.txt", sheets))
-    throw std::runtime_error("ReaderSimulator: cannot write the sheet file");
+  if (!WriteSheetFile(folder_ + "sheets.txt", sheets)) Fail("cannot write the sheet file");
 
   int input[2], output[2];
-  if (::pipe2(input, O_CLOEXEC) != 0 || ::pipe2(output, O_CLOEXEC) != 0)
-    throw std::runtime_error("ReaderSimulator: pipe failed");
+  if (::pipe2(input, O_CLOEXEC) != 0) Fail("pipe failed");
+  if (::pipe2(output, O_CLOEXEC) != 0) {
+    ::close(input[0]);
+    ::close(input[1]);
+    Fail("pipe failed");
+  }
   std::vector<std::string> args = {
       READER_SIM_PATH,        "--type", std::to_string(reader_type), "--sheets",
       folder_ + "sheets.txt", "--log",  folder_ + "received.bin",    "--control"};
@@ -56,7 +59,6 @@ ReaderSimulator::ReaderSimulator(int reader_type, const std::vector<Sheet>& shee
   argv.push_back(nullptr);
 
   pid_ = ::fork();
-  if (pid_ < 0) throw std::runtime_error("ReaderSimulator: fork failed");
   if (pid_ == 0) {
     // The simulator must not outlive a test program that crashes.
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -69,27 +71,38 @@ ReaderSimulator::ReaderSimulator(int reader_type, const std::vector<Sheet>& shee
   ::close(output[1]);
   to_program_ = input[1];
   from_program_ = output[0];
+  if (pid_ < 0) Fail("fork failed");
 
   device_ = ReadLine(kStartTimeoutMs);
-  if (device_.rfind("/dev/", 0) != 0)
-    throw std::runtime_error("ReaderSimulator: " READER_SIM_PATH " did not start");
+  if (device_.rfind("/dev/", 0) != 0) Fail(READER_SIM_PATH " did not start");
   const char* previous = ::getenv(VariableName(com_).c_str());
   had_variable_ = previous != nullptr;
   if (previous) saved_variable_ = previous;
   ::setenv(VariableName(com_).c_str(), device_.c_str(), 1);
+  variable_set_ = true;
 }
 
 ReaderSimulator::~ReaderSimulator() {
+  Stop();
+}
+
+void ReaderSimulator::Fail(const std::string& why) {
+  Stop();
+  throw std::runtime_error("ReaderSimulator: " + why);
+}
+
+void ReaderSimulator::Stop() {
   if (pid_ > 0) {
     ::kill(pid_, SIGTERM);
     if (IsRunning(kStopTimeoutMs)) {
       ::kill(pid_, SIGKILL);
       ::waitpid(pid_, nullptr, 0);
     }
+    pid_ = -1;
   }
   if (to_program_ >= 0) ::close(to_program_);
   if (from_program_ >= 0) ::close(from_program_);
-  if (!device_.empty()) {
+  if (variable_set_) {
     if (had_variable_)
       ::setenv(VariableName(com_).c_str(), saved_variable_.c_str(), 1);
     else

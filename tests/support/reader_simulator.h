@@ -56,6 +56,8 @@ class ReaderSimulator {
   bool IsRunning(int wait_ms = 0);
 
  private:
+  [[noreturn]] void Fail(const std::string& why);
+  void Stop();
   std::string ReadLine(int timeout_ms);
   std::string ReadLog() const;
 
@@ -67,6 +69,7 @@ class ReaderSimulator {
   int from_program_ = -1;
   std::string output_;  // unread standard output of the program
   size_t log_start_ = 0;
+  bool variable_set_ = false;
   bool had_variable_ = false;
   std::string saved_variable_;
 };
