@@ -167,7 +167,6 @@ class Simulator {
   void HostHungUp(bool& host_gone) {
     host_gone = true;
     commands_.Reset();
-    pty_.MakeRaw();
   }
 
   // False when the device has been closed by a fault.

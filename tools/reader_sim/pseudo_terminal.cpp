@@ -40,20 +40,18 @@ bool PseudoTerminal::Open(std::string& error) {
     return false;
   }
   device_ = name;
-  MakeRaw();
+  // Raw 8-bit line without echo until the host sets its own line format.
+  termios settings;
+  if (::tcgetattr(fd_, &settings) == 0) {
+    ::cfmakeraw(&settings);
+    ::tcsetattr(fd_, TCSANOW, &settings);
+  }
   return true;
 }
 
 void PseudoTerminal::Close() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-}
-
-void PseudoTerminal::MakeRaw() const {
-  termios settings;
-  if (::tcgetattr(fd_, &settings) != 0) return;
-  ::cfmakeraw(&settings);
-  ::tcsetattr(fd_, TCSANOW, &settings);
 }
 
 PseudoTerminal::SendResult PseudoTerminal::Send(const std::string& bytes, int baud,

@@ -17,9 +17,6 @@ class PseudoTerminal {
 
   bool Open(std::string& error);
   void Close();
-  // Raw 8-bit line without echo, as a host would set it; again after every
-  // hang-up, in case the host left it otherwise.
-  void MakeRaw() const;
 
   int fd() const { return fd_; }
   // The slave device, e.g. /dev/pts/3.
