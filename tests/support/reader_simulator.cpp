@@ -41,7 +41,8 @@ ReaderSimulator::ReaderSimulator(int reader_type, const std::vector<Sheet>& shee
   std::string pattern = (std::filesystem::temp_directory_path() / "tallyo-reader-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) throw std::runtime_error("ReaderSimulator: mkdtemp failed");
   folder_ = pattern + "/";
-  if (!WriteSheetFile(folder_ + "sheets.txt", sheets)) Fail("cannot write the sheet file");
+  std::string error = WriteStack(sheets);
+  if (!error.empty()) Fail(error);
 
   int input[2], output[2];
   if (::pipe2(input, O_CLOEXEC) != 0) Fail("pipe failed");
@@ -168,11 +169,21 @@ void ReaderSimulator::ClearReceivedBytes() {
   log_start_ += ReceivedBytes().size();
 }
 
-void ReaderSimulator::Load(const std::vector<Sheet>& sheets) {
+std::string ReaderSimulator::WriteStack(const std::vector<Sheet>& sheets) const {
   std::string path = folder_ + "sheets.txt";
-  if (!WriteSheetFile(path, sheets))
-    throw std::runtime_error("ReaderSimulator: cannot write the sheet file");
-  std::string command = "load " + path + "\n";
+  if (!WriteSheetFile(path, sheets)) return "cannot write the sheet file " + path;
+  // Sheets built in code can hold what no file can (a column count of 0, an
+  // empty status): say so here rather than as a simulator that did not start.
+  std::vector<Sheet> written;
+  std::string error;
+  if (!ReadSheetFile(path, written, error)) return "bad sheet: " + error;
+  return {};
+}
+
+void ReaderSimulator::Load(const std::vector<Sheet>& sheets) {
+  std::string error = WriteStack(sheets);
+  if (!error.empty()) throw std::runtime_error("ReaderSimulator: " + error);
+  std::string command = "load " + folder_ + "sheets.txt\n";
   if (::write(to_program_, command.data(), command.size()) != static_cast<ssize_t>(command.size()))
     throw std::runtime_error("ReaderSimulator: the simulator is not running");
   std::string answer = ReadLine(kStartTimeoutMs);

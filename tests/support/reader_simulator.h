@@ -58,6 +58,8 @@ class ReaderSimulator {
  private:
   [[noreturn]] void Fail(const std::string& why);
   void Stop();
+  // Writes the sheet file; an error text when that fails.
+  std::string WriteStack(const std::vector<Sheet>& sheets) const;
   std::string ReadLine(int timeout_ms);
   std::string ReadLog() const;
 
