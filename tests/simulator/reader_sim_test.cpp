@@ -14,6 +14,25 @@ const std::string kStatusQuery = "?\r";
 const std::string kEscStatus = "\x1BQSTS\r";
 const std::string kEscRead = "\x1BREAD\r";
 const std::string kLevelRead = "\x12r\x11";
+const std::string kAck = "\x06";
+
+// DLE 'C' CR blocks CR, and DLE "E001nnn" CR.
+std::string HexData(int blocks) {
+  return "\x10" + ("C\r" + std::to_string(blocks)) + "\r";
+}
+std::string LineData(const std::string& count) {
+  return "\x10" + ("E001" + count) + "\r";
+}
+
+// A run of equal darkness levels: NAK, 0x40 + length, level.
+std::string Run(int length, char level) {
+  return {'\x15', static_cast<char>(0x40 + length), level};
+}
+
+// The escape readers' answer to "QSTS": CR, then state '0' ... flags as byte 8.
+std::string EscStatus(char flags) {
+  return "\r0000000" + std::string(1, flags) + "00\r";
+}
 
 // Three columns with marks at the edges of the 6-bit groups and of the 12-
 // and 24-line readers: (1,1) (1,7) (2,12) (3,24) (3,25) (3,48).
@@ -41,10 +60,29 @@ std::string Enq48Sample() {
   return block + "\r";
 }
 
+// Eight bytes a column, six lines each.
+const std::string kEscSample = "\rAA@@@@@@@`@@@@@@@@@`A@@`\r";
+
+// Darkness levels of the sample sheet, marked cells at `level`.
+std::string LevelSample(char level) {
+  std::string m(1, level);
+  return "a" + m + Run(5, '0') + m + Run(41, '0') +               // lines 1, 7
+         "a" + Run(11, '0') + m + Run(36, '0') +                  // line 12
+         "a" + Run(23, '0') + m + m + Run(22, '0') + m + "\r\n";  // lines 24, 25, 48
+}
+
 struct Exchange {
   std::string send;
   std::string reply;
 };
+
+void ExpectReplies(HostLine& host, const std::vector<Exchange>& exchanges) {
+  for (const Exchange& exchange : exchanges) {
+    host.Send(exchange.send);
+    // One byte more than expected, to catch a reply that is too long.
+    EXPECT_EQ(host.Receive(exchange.reply.size() + 1, 200), exchange.reply) << exchange.send;
+  }
+}
 
 struct FamilyCase {
   int type;
@@ -57,93 +95,41 @@ TEST_P(FamilyTest, ReadsTheSampleSheetInItsOwnFormat) {
   const FamilyCase& c = GetParam();
   ReaderSimulator reader(c.type, {SampleSheet()});
   HostLine host(reader.device());
+  ExpectReplies(host, c.exchanges);
   std::string sent;
-  for (const Exchange& exchange : c.exchanges) {
-    host.Send(exchange.send);
-    sent += exchange.send;
-    EXPECT_EQ(host.Receive(exchange.reply.size() + 1, 200), exchange.reply) << exchange.send;
-  }
+  for (const Exchange& exchange : c.exchanges) sent += exchange.send;
   EXPECT_EQ(reader.ReceivedBytes(sent.size()), sent);
 }
 
-INSTANTIATE_TEST_SUITE_P(Readers, FamilyTest,
-                         ::testing::Values(FamilyCase{0, {{kEnq, "AA@`@@\r"}, {kEnq, "S\r"}}},
-                                           FamilyCase{1,
-                                                      {{kStatusQuery, "0"},
-                                                       {"\x10"
-                                                        "C\r1\r",
-                                                        "820001" + std::string(24, '0')},
-                                                       {kStatusQuery, "5"}}},
-                                           FamilyCase{2,
-                                                      {{kStatusQuery, "0"},
-                                                       {"\x10"
-                                                        "E001003\r",
-                                                        "AG\rL\rX\r"},
-                                                       {kStatusQuery, "5"}}},
-                                           FamilyCase{6,
-                                                      {{kStatusQuery, "0"},
-                                                       {"\x10"
-                                                        "E001003\r",
-                                                        "06\r;\rGH_\r"}}},
-                                           FamilyCase{7,
-                                                      {{kStatusQuery, "0"},
-                                                       {"\x10"
-                                                        "E001002\r",
-                                                        "06\r;\r"},
-                                                       {kStatusQuery, "B"}}},
-                                           FamilyCase{8,
-                                                      {{kStatusQuery,
-                                                        "\x06"
-                                                        "0"},
-                                                       {"\x10"
-                                                        "E001003\r",
-                                                        "06\r;\rGH_\r"},
-                                                       {"\x13R04\r", ""},
-                                                       {kStatusQuery,
-                                                        "\x06"
-                                                        "5"}}},
-                                           FamilyCase{10,
-                                                      {{kStatusQuery,
-                                                        "\x06"
-                                                        "0"},
-                                                       {"\x10"
-                                                        "E001001\r",
-                                                        "06\r"}}},
-                                           FamilyCase{3, {{kEnq, Enq48Sample()}, {kEnq, "S\r"}}},
-                                           FamilyCase{4,
-                                                      {{kLevelRead,
-                                                        "aF\x15\x45"
-                                                        "0F\x15\x69"
-                                                        "0"  // column 1: lines 1, 7
-                                                        "a\x15\x4B"
-                                                        "0F\x15\x64"
-                                                        "0"  // column 2: line 12
-                                                        "a\x15\x57"
-                                                        "0FF\x15\x56"
-                                                        "0F\r\n"},  // column 3: lines 24, 25, 48
-                                                       {kLevelRead, "\r\n"}}},
-                                           FamilyCase{5,
-                                                      {{kEscStatus,
-                                                        "\r0000000\x03"
-                                                        "00\r"},
-                                                       {kEscRead, "\rAA@@@@@@@`@@@@@@@@@`A@@`\r"},
-                                                       {kEscStatus,
-                                                        "\r0000000\x02"
-                                                        "00\r"}}},
-                                           FamilyCase{
-                                               9,
-                                               {{kEscStatus,
-                                                 "\r0000000\x03"
-                                                 "00\r"},
-                                                {"\x1BHOPR L\r", "\r"},
-                                                {kEscRead, "\rAA@@@@@@@`@@@@@@@@@`A@@`\r"}}}),
+std::vector<FamilyCase> FamilyCases() {
+  return {
+      {0, {{kEnq, "AA@`@@\r"}, {kEnq, "S\r"}}},
+      {1,
+       {{kStatusQuery, "0"}, {HexData(1), "820001" + std::string(24, '0')}, {kStatusQuery, "5"}}},
+      {2, {{kStatusQuery, "0"}, {LineData("003"), "AG\rL\rX\r"}, {kStatusQuery, "5"}}},
+      {6, {{kStatusQuery, "0"}, {LineData("003"), "06\r;\rGH_\r"}}},
+      {7, {{kStatusQuery, "0"}, {LineData("002"), "06\r;\r"}, {kStatusQuery, "B"}}},
+      {8,
+       {{kStatusQuery, kAck + "0"},
+        {LineData("003"), "06\r;\rGH_\r"},
+        {"\x13R04\r", ""},
+        {kStatusQuery, kAck + "5"}}},
+      {10, {{kStatusQuery, kAck + "0"}, {LineData("001"), "06\r"}}},
+      {3, {{kEnq, Enq48Sample()}, {kEnq, "S\r"}}},
+      {4, {{kLevelRead, LevelSample('F')}, {kLevelRead, "\r\n"}}},
+      {5, {{kEscStatus, EscStatus(0x03)}, {kEscRead, kEscSample}, {kEscStatus, EscStatus(0x02)}}},
+      {9, {{kEscStatus, EscStatus(0x03)}, {"\x1BHOPR L\r", "\r"}, {kEscRead, kEscSample}}},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Readers, FamilyTest, ::testing::ValuesIn(FamilyCases()),
                          [](const auto& info) { return "Type" + std::to_string(info.param.type); });
 
 struct FaultCase {
   const char* name;
   int type;
   Fault fault;
-  std::vector<Exchange> exchanges;  // then the next sheet reads normally
+  std::vector<Exchange> exchanges;
 };
 
 class FaultTest : public ::testing::TestWithParam<FaultCase> {};
@@ -152,11 +138,40 @@ TEST_P(FaultTest, ChangesTheRepliesItNames) {
   const FaultCase& c = GetParam();
   ReaderSimulator reader(c.type, {WithFault(SampleSheet(), c.fault)});
   HostLine host(reader.device());
-  for (const Exchange& exchange : c.exchanges) {
-    host.Send(exchange.send);
-    EXPECT_EQ(host.Receive(exchange.reply.size() + 1, 200), exchange.reply) << exchange.send;
-  }
+  ExpectReplies(host, c.exchanges);
 }
+
+std::vector<FaultCase> FaultCases() {
+  const Fault no_status{FaultKind::kSilence, "", 0, FaultTarget::kStatus};
+  const Fault hopper_answer{FaultKind::kReply, "?", 0, FaultTarget::kHopper};
+  const std::string long_enq = "AA@`@@" + std::string(7994, '@') + "\r";
+  return {
+      {"EnqStatusWord", 0, {FaultKind::kStatus, "FEE"}, {{kEnq, "FEE\r"}}},
+      {"EnqNoPaper", 0, {FaultKind::kNoPaper}, {{kEnq, "S\r"}}},
+      {"SilenceAfter", 0, {FaultKind::kSilence, "", 3}, {{kEnq, "AA@"}}},
+      {"Columns", 0, {FaultKind::kColumns, "", 1}, {{kEnq, "AA\r"}}},
+      {"Reply", 0, {FaultKind::kReply, "XY\r"}, {{kEnq, "XY\r"}}},
+      {"Long", 0, {FaultKind::kLong, "", 8000}, {{kEnq, long_enq}}},
+      {"HexStatus", 1, {FaultKind::kStatus, "2"}, {{kStatusQuery, "2"}}},
+      {"HexSilentStatus", 1, no_status, {{kStatusQuery, ""}}},
+      {"HexColumns",
+       1,
+       {FaultKind::kColumns, "", 2},
+       {{kStatusQuery, "0"}, {HexData(1), "820001"}}},
+      {"LineDetail", 7, {FaultKind::kStatus, "CX"}, {{kStatusQuery, "C"}, {"?F\r", "X"}}},
+      {"LineLong",
+       6,
+       {FaultKind::kLong, "", 12},
+       {{kStatusQuery, "0"}, {LineData("002"), "06~~~~~~~\r;\r"}}},
+      {"LevelStatus", 4, {FaultKind::kStatus, "X"}, {{kLevelRead, "X\r\n"}}},
+      {"LevelDarkness", 4, {FaultKind::kLevel, "", 9}, {{kLevelRead, LevelSample('9')}}},
+      {"EscDoubleFeed", 5, {FaultKind::kStatus, "0\x11"}, {{kEscStatus, EscStatus(0x11)}}},
+      {"EscAnswerNotCr", 9, hopper_answer, {{kEscStatus, EscStatus(0x03)}, {"\x1BHOPR L\r", "?"}}},
+  };
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, FaultTest, ::testing::ValuesIn(FaultCases()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReaderSimTest, TheSheetAfterAFaultyOneReadsNormally) {
   Sheet next;
@@ -164,77 +179,9 @@ TEST(ReaderSimTest, TheSheetAfterAFaultyOneReadsNormally) {
   next.Mark(1, 1);
   ReaderSimulator reader(1, {WithFault(SampleSheet(), {FaultKind::kStatus, "4"}), next});
   HostLine host(reader.device());
-  host.Send(kStatusQuery);
-  EXPECT_EQ(host.Receive(2, 300), "4");
-  host.Send(kStatusQuery);
-  EXPECT_EQ(host.Receive(2, 300), "0");
-  host.Send(
-      "\x10"
-      "C\r1\r");
-  EXPECT_EQ(host.Receive(31, 300), "800" + std::string(27, '0'));
+  ExpectReplies(
+      host, {{kStatusQuery, "4"}, {kStatusQuery, "0"}, {HexData(1), "800" + std::string(27, '0')}});
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Faults, FaultTest,
-    ::testing::Values(
-        FaultCase{"EnqStatusWord", 0, {FaultKind::kStatus, "FEE"}, {{kEnq, "FEE\r"}}},
-        FaultCase{"EnqNoPaper", 0, {FaultKind::kNoPaper}, {{kEnq, "S\r"}}},
-        FaultCase{"SilenceAfter", 0, {FaultKind::kSilence, "", 3}, {{kEnq, "AA@"}}},
-        FaultCase{"Columns", 0, {FaultKind::kColumns, "", 1}, {{kEnq, "AA\r"}}},
-        FaultCase{"Reply", 0, {FaultKind::kReply, "XY\r"}, {{kEnq, "XY\r"}}},
-        FaultCase{"Long",
-                  0,
-                  {FaultKind::kLong, "", 8000},
-                  {{kEnq, "AA@`@@" + std::string(7994, '\x40') + "\r"}}},
-        FaultCase{"HexStatus", 1, {FaultKind::kStatus, "2"}, {{kStatusQuery, "2"}}},
-        FaultCase{"HexSilentStatus",
-                  1,
-                  {FaultKind::kSilence, "", 0, FaultTarget::kStatus},
-                  {{kStatusQuery, ""}}},
-        FaultCase{"HexColumns",
-                  1,
-                  {FaultKind::kColumns, "", 2},
-                  {{kStatusQuery, "0"},
-                   {"\x10"
-                    "C\r1\r",
-                    "820001"}}},
-        FaultCase{
-            "LineDetail", 7, {FaultKind::kStatus, "CX"}, {{kStatusQuery, "C"}, {"?F\r", "X"}}},
-        FaultCase{"LineLong",
-                  6,
-                  {FaultKind::kLong, "", 12},
-                  {{kStatusQuery, "0"},
-                   {"\x10"
-                    "E001002\r",
-                    "06~~~~~~~\r;\r"}}},
-        FaultCase{"LevelStatus", 4, {FaultKind::kStatus, "X"}, {{kLevelRead, "X\r\n"}}},
-        FaultCase{"LevelDarkness",
-                  4,
-                  {FaultKind::kLevel, "", 9},
-                  {{kLevelRead,
-                    "a9\x15\x45"
-                    "09\x15\x69"
-                    "0"
-                    "a\x15\x4B"
-                    "09\x15\x64"
-                    "0"
-                    "a\x15\x57"
-                    "099\x15\x56"
-                    "09\r\n"}}},
-        FaultCase{"EscDoubleFeed",
-                  5,
-                  {FaultKind::kStatus, "0\x11"},
-                  {{kEscStatus,
-                    "\r0000000\x11"
-                    "00\r"}}},
-        FaultCase{"EscAnswerNotCr",
-                  9,
-                  {FaultKind::kReply, "?", 0, FaultTarget::kHopper},
-                  {{kEscStatus,
-                    "\r0000000\x03"
-                    "00\r"},
-                   {"\x1BHOPR L\r", "?"}}}),
-    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReaderSimTest, GarbageIsTheGivenNumberOfBytes) {
   ReaderSimulator reader(0, {WithFault(SampleSheet(), {FaultKind::kGarbage, "", 50})});
@@ -249,9 +196,7 @@ TEST(ReaderSimTest, CloseFaultHangsUpMidReplyAndEnds) {
   ReaderSimulator reader(5, {WithFault(SampleSheet(), {FaultKind::kClose, "", 4})});
   HostLine host(reader.device());
   host.Send(kEscStatus);
-  EXPECT_EQ(host.Receive(20, 300),
-            "\r0000000\x03"
-            "00\r");
+  EXPECT_EQ(host.Receive(20, 300), EscStatus(0x03));
   host.Send(kEscRead);
   EXPECT_EQ(host.Receive(4, 300), "\rAA@");
   EXPECT_TRUE(host.HungUp());
