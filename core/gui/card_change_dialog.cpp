@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/gui/dialog_button.h"
 #include "core/gui/qt_text.h"
 #include "core/text_helpers.h"
 
@@ -49,12 +50,8 @@ TFormVlCardChange::TFormVlCardChange(QWidget* parent)
   class_label->setObjectName(QStringLiteral("Label2"));
   auto* number_label = new QLabel(QStringLiteral("번"), this);
   number_label->setObjectName(QStringLiteral("Label3"));
-  BitBtn1 = new QPushButton(QStringLiteral(" 확인"), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setAccessibleName(QStringLiteral("확인"));
-  BitBtn2 = new QPushButton(QStringLiteral(" 취소"), this);
-  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  BitBtn2->setAccessibleName(QStringLiteral("취소"));
+  BitBtn1 = MakeDialogButton(this, "BitBtn1", QStringLiteral(" 확인"));
+  BitBtn2 = MakeDialogButton(this, "BitBtn2", QStringLiteral(" 취소"));
 
   auto* fields = new QHBoxLayout;
   fields->addWidget(Edit1);

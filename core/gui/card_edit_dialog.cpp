@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/gui/dialog_button.h"
 #include "core/gui/qt_text.h"
 #include "core/text_helpers.h"
 
@@ -22,13 +23,9 @@ TFormVlCardEdit::TFormVlCardEdit(QWidget* parent)
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setMaxLength(6);
-  BitBtn1 = new QPushButton(QStringLiteral(" 확인"), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setAccessibleName(QStringLiteral("확인"));
+  BitBtn1 = MakeDialogButton(this, "BitBtn1", QStringLiteral(" 확인"));
   BitBtn1->setDefault(true);  // Enter in the field presses it
-  BitBtn2 = new QPushButton(QStringLiteral(" 취소"), this);
-  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  BitBtn2->setAccessibleName(QStringLiteral("취소"));
+  BitBtn2 = MakeDialogButton(this, "BitBtn2", QStringLiteral(" 취소"));
   BitBtn2->setAutoDefault(false);
 
   auto* buttons = new QHBoxLayout;

@@ -15,6 +15,7 @@
 #include <algorithm>
 
 #include "core/answer_values.h"
+#include "core/gui/dialog_button.h"
 #include "core/gui/qt_text.h"
 #include "core/text_helpers.h"
 
@@ -119,13 +120,9 @@ TFormVlCardModify::TFormVlCardModify(QWidget* parent)
   Table1->setColumnWidth(kErrorColumn, 100);
   Table1->setMinimumWidth(275);
 
-  BitBtn1 = new QPushButton(QStringLiteral(" 수정한 내용으로 저장"), this);
-  BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-  BitBtn1->setAccessibleName(QStringLiteral("수정한 내용으로 저장"));
+  BitBtn1 = MakeDialogButton(this, "BitBtn1", QStringLiteral(" 수정한 내용으로 저장"));
   BitBtn1->setAutoDefault(false);
-  BitBtn2 = new QPushButton(QStringLiteral(" 카드 입력 취소"), this);
-  BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-  BitBtn2->setAccessibleName(QStringLiteral("카드 입력 취소"));
+  BitBtn2 = MakeDialogButton(this, "BitBtn2", QStringLiteral(" 카드 입력 취소"));
   BitBtn2->setAutoDefault(false);
 
   auto* left = new QVBoxLayout;

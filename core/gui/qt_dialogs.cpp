@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -89,14 +90,17 @@ std::optional<std::string> QtDialogs::AskSaveFile(const FileDialogRequest& reque
 }
 
 std::optional<std::string> QtDialogs::AskFile(const FileDialogRequest& request, bool save) {
-  QFileDialog dialog(owner_, FromCp949(request.title), FromCp949(request.folder),
+  const QString folder = request.folder.empty() ? last_folder_ : FromCp949(request.folder);
+  QFileDialog dialog(owner_, FromCp949(request.title), folder,
                      BothCaseFilter(FromCp949(request.filter)));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(FromCp949(request.default_extension));
   if (!request.file_name.empty()) dialog.selectFile(FromCp949(request.file_name));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
-  return ToCp949(dialog.selectedFiles().first());
+  const QString chosen = dialog.selectedFiles().first();
+  last_folder_ = QFileInfo(chosen).absolutePath();
+  return ToCp949(chosen);
 }
 
 void QtDialogs::ProcessPendingEvents() {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QString>
 #include <QWidget>
 
 #include "core/user_dialogs.h"
@@ -40,6 +41,7 @@ class QtDialogs : public UserDialogs {
   std::optional<std::string> AskFile(const FileDialogRequest& request, bool save);
 
   QPointer<QWidget> owner_;
+  QString last_folder_;  // of the last file chosen, for requests without a folder
   QPointer<TFormVlCardModify> modify_;
   QPointer<TFormVlCardEdit> edit_;
   QPointer<TFormVlCardChange> change_;

@@ -2,11 +2,16 @@
 // correctly, icons as asked, owned by the main window, only Yes proceeds.
 #include <gtest/gtest.h>
 
+#include <QEvent>
+#include <QFileDialog>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QWidget>
+#include <stdexcept>
 
 #include "core/cp949.h"
 #include "core/gui/help.h"
+#include "core/gui/korean_fonts.h"
 #include "core/gui/qt_dialogs.h"
 #include "core/gui/startup.h"
 #include "core/messages.h"
@@ -75,6 +80,55 @@ TEST_F(MessageBoxesTest, DriverErrorBoxHasTheErrorIconAndNoOwner) {
   EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("포트를 열 수 없습니다"));
   EXPECT_EQ(boxes.boxes[0].icon, QMessageBox::Critical);
   EXPECT_EQ(boxes.boxes[0].owner, nullptr);
+}
+
+TEST_F(MessageBoxesTest, SaveDialogProposesNameFolderAndExtension) {
+  testing::TempFolder folder(false);
+  FileDialogRequest request{Utf8ToCp949("학생답안 저장"), Utf8ToCp949("학생답안 (*.csv)"), "CSV",
+                            folder.path(), Utf8ToCp949("학생답안_1학년")};
+  {
+    testing::ModalHandler handler([&](QWidget* modal) {
+      auto* dialog = qobject_cast<QFileDialog*>(modal);
+      ASSERT_NE(dialog, nullptr);
+      EXPECT_EQ(dialog->windowTitle(), QStringLiteral("학생답안 저장"));
+      EXPECT_EQ(dialog->directory().absolutePath() + "/", QString::fromStdString(folder.path()));
+      EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("학생답안 (*.csv *.CSV)")});
+      EXPECT_EQ(dialog->parentWidget(), &owner);
+      static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Save button
+    });
+    EXPECT_EQ(dialogs.AskSaveFile(request),
+              std::optional<std::string>(folder.path() + Utf8ToCp949("학생답안_1학년.CSV")));
+  }
+
+  // Without a folder the one of the last choice comes back.
+  testing::ModalHandler cancel([&](QWidget* modal) {
+    auto* dialog = qobject_cast<QFileDialog*>(modal);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->directory().absolutePath() + "/", QString::fromStdString(folder.path()));
+    dialog->reject();
+  });
+  request.folder.clear();
+  EXPECT_EQ(dialogs.AskOpenFile(request), std::nullopt);
+}
+
+class ThrowingObject : public QObject {
+ public:
+  bool event(QEvent*) override { throw std::runtime_error("bad layout"); }
+};
+
+TEST_F(MessageBoxesTest, AnErrorEscapingAnEventIsShownAndTheProgramGoesOn) {
+  testing::ModalHandler boxes;
+  ThrowingObject object;
+  QEvent event(QEvent::User);
+  EXPECT_FALSE(QCoreApplication::sendEvent(&object, &event));
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("bad layout"));
+  EXPECT_EQ(boxes.boxes[0].icon, QMessageBox::Critical);
+}
+
+TEST_F(MessageBoxesTest, GulimAndTheDefaultFontAreKorean) {
+  EXPECT_EQ(QFontInfo(QFont(QStringLiteral("굴림"))).family(), KoreanFontFamily());
+  EXPECT_EQ(QFontInfo(QApplication::font()).family(), KoreanFontFamily());
 }
 
 TEST(FileDialogFilter, PatternsMatchBothCases) {
