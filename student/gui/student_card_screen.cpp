@@ -28,6 +28,7 @@
 #include "core/text_helpers.h"
 #include "core/user_dialogs.h"
 #include "student/gui/class_summary_model.h"
+#include "student/gui/fixed_columns_table_view.h"
 #include "student/gui/student_card_grid_model.h"
 #include "student/student_answers_file.h"
 #include "student/student_card_acceptance.h"
@@ -214,17 +215,16 @@ void TFormVlCard2::BuildControls() {
   AdvGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   AdvGrid2->setWordWrap(false);
   AdvGrid2->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  AdvGrid2->setSelectionMode(QAbstractItemView::SingleSelection);
+  AdvGrid2->setSelectionMode(QAbstractItemView::NoSelection);
+  AdvGrid2->setFocusPolicy(Qt::NoFocus);
   AdvGrid2->verticalHeader()->setDefaultSectionSize(30);
   AdvGrid2->horizontalHeader()->setDefaultSectionSize(45);
   AdvGrid2->setFixedHeight(2 * 30 + 2 * AdvGrid2->frameWidth());
   top->addWidget(AdvGrid2, 1);
 
-  AdvGrid1 = new QTableView;
+  AdvGrid1 = new FixedColumnsTableView(kFixedCardColumns);
   AdvGrid1->setObjectName(QStringLiteral("AdvGrid1"));
   AdvGrid1->setAccessibleName(QStringLiteral("학생카드 목록"));
-  grid_model_ = new StudentCardGridModel(*list_, this);
-  AdvGrid1->setModel(grid_model_);
   AdvGrid1->verticalHeader()->hide();
   AdvGrid1->verticalHeader()->setDefaultSectionSize(22);
   AdvGrid1->horizontalHeader()->setMinimumSectionSize(10);
@@ -234,6 +234,8 @@ void TFormVlCard2::BuildControls() {
   AdvGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
   AdvGrid1->setTabKeyNavigation(true);
   AdvGrid1->setFont(QFont(QStringLiteral("굴림"), 10));
+  grid_model_ = new StudentCardGridModel(*list_, this);
+  AdvGrid1->setModel(grid_model_);
 
   auto* layout = new QVBoxLayout(this);
   layout->addLayout(top);

@@ -23,6 +23,7 @@ class QToolButton;
 namespace tallyo {
 
 class ClassSummaryModel;
+class FixedColumnsTableView;
 class StudentCardGridModel;
 
 class TFormVlCard2 : public WorkingScreen, private StudentCardListObserver {
@@ -101,7 +102,7 @@ class TFormVlCard2 : public WorkingScreen, private StudentCardListObserver {
   QToolButton* PanelView = nullptr;
   QToolButton* PanelHide = nullptr;
   QLabel* TotPanel = nullptr;
-  QTableView* AdvGrid1 = nullptr;
+  FixedColumnsTableView* AdvGrid1 = nullptr;
   QTableView* AdvGrid2 = nullptr;
   QFrame* ConditionPanel = nullptr;
   QCheckBox* CheckBox1 = nullptr;
