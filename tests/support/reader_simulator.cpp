@@ -65,6 +65,9 @@ ReaderSimulator::ReaderSimulator(int reader_type, const std::vector<Sheet>& shee
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
     ::dup2(input[0], STDIN_FILENO);
     ::dup2(output[1], STDOUT_FILENO);
+    // Nor hold open what the test has open, such as a serial port of the
+    // driver under test.
+    ::close_range(3, ~0U, 0);
     ::execv(argv[0], argv.data());
     ::_exit(127);
   }
