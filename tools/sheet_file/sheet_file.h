@@ -1,6 +1,7 @@
 // Sheet files: a stack of OMR sheets as plain text. The reader simulator
-// (tools/reader_sim) feeds them one per read command; tests and the card
-// generator write them through this library.
+// (tools/reader_sim) feeds them one per exchange (a read and the status
+// queries before it); tests and the card generator write them through this
+// library.
 //
 // Format (ASCII; LF or CR LF line ends; blank lines and lines starting with
 // '#' are ignored everywhere):
@@ -11,6 +12,10 @@
 //   ..1                      (at most 48): character i is column i, '1' marked,
 //   .                        '.' not; a row may be shorter than the sheet and
 //   end                      the rows may stop early: the rest is unmarked
+//
+// A sheet's columns are the columns its reader sends, except for readers that
+// are told a count (types 1, 2, 6, 7, 8, 10, 11 send what the host asks for,
+// unmarked beyond the sheet) and type 3 (always a block of 70).
 //
 // Directives name the bytes of the reply they change. <bytes> is one word:
 // printable characters stand for themselves, and \xHH, \r, \n, \e (ESC), \s
@@ -28,7 +33,8 @@
 //                            readers ("0\x11" = double feed)
 //   nopaper                  the reader's "no paper" status, as for an empty stack
 //   silence [after <k>] [at <command>]   the reply stops after k bytes (default 0)
-//   close [after <k>] [at <command>]     the device closes after k bytes of the reply
+//   close [after <k>] [at <command>]     the device closes after k bytes of the
+//                                        reply, and reader-sim ends
 //   garbage <count> [at <command>]       the reply is <count> pseudo-random bytes
 //   reply <bytes> [at <command>]         the reply is exactly these bytes
 //   columns <k>              the data reply carries k columns (0..999) whatever
