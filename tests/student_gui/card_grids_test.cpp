@@ -73,6 +73,23 @@ TEST_F(CardGridsTest, ShapeHeadersAndWidths) {
                                       30, 30, 30, 30}));
   EXPECT_EQ(model->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(), "번호");
   EXPECT_EQ(grid->currentIndex(), model->index(0, 6));
+  // Columns 0-5 stay in place: a second view shows just them over the first.
+  auto* fixed = grid->findChild<QTableView*>("FixedColumns");
+  ASSERT_NE(fixed, nullptr);
+  auto fixed_columns = [&] {
+    std::vector<int> shown;
+    for (int column = 0; column < fixed->model()->columnCount(); ++column) {
+      if (!fixed->isColumnHidden(column)) shown.push_back(column);
+    }
+    return shown;
+  };
+  EXPECT_EQ(fixed_columns(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  screen->cards().Reset(20, 0);
+  EXPECT_EQ(model->columnCount(), 27);
+  EXPECT_EQ(fixed_columns(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  EXPECT_EQ(grid->columnWidth(26), 30);
+  EXPECT_EQ(fixed->columnWidth(3), 36);
+
   EXPECT_EQ(Summary(0, 0), "카드 읽은 매수");
   EXPECT_EQ(Summary(1, 0), "반별 입력 현황");
   EXPECT_EQ(summary->columnCount(), 2);
