@@ -81,6 +81,16 @@ bool PrepareProgram(SingleInstanceLock& lock, const std::string& lock_path,
   return true;
 }
 
+std::unique_ptr<TFormVlMenu> CreateMainWindow(QtDialogs& dialogs) {
+  auto menu = std::make_unique<TFormVlMenu>();
+  auto* modify = new TFormVlCardModify(menu.get());
+  auto* edit = new TFormVlCardEdit(menu.get());
+  auto* change = new TFormVlCardChange(menu.get());
+  dialogs.SetOwner(menu.get());
+  dialogs.SetCorrectionDialogs(modify, edit, change);
+  return menu;
+}
+
 int RunProgram(int argc, char** argv) {
   TallyoApplication app(argc, argv);
   SetUpKoreanFonts();
@@ -90,15 +100,9 @@ int RunProgram(int argc, char** argv) {
   try {
     SingleInstanceLock lock;  // held until the process ends
     if (PrepareProgram(lock, SingleInstanceLockPath(), ExecutableFolder())) {
-      TFormVlMenu menu;
-      auto* modify = new TFormVlCardModify(&menu);
-      auto* edit = new TFormVlCardEdit(&menu);
-      auto* change = new TFormVlCardChange(&menu);
-      dialogs.SetOwner(&menu);
-      dialogs.SetCorrectionDialogs(modify, edit, change);
-      menu.showMaximized();
+      std::unique_ptr<TFormVlMenu> menu = CreateMainWindow(dialogs);
+      menu->showMaximized();
       app.exec();
-      dialogs.SetOwner(nullptr);
     }
   } catch (const std::exception& error) {
     ShowErrorBox(FromCp949(error.what()));

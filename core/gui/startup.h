@@ -3,11 +3,14 @@
 
 #include <QApplication>
 #include <QString>
+#include <memory>
 #include <string>
 
 namespace tallyo {
 
+class QtDialogs;
 class SingleInstanceLock;
+class TFormVlMenu;
 
 // Shows an error that escaped to the frame in the standard error box.
 void ShowErrorBox(const QString& text);
@@ -29,6 +32,10 @@ class TallyoApplication : public QApplication {
 // gives false.
 bool PrepareProgram(SingleInstanceLock& lock, const std::string& lock_path,
                     const std::string& program_folder);
+
+// The main window with its welcome panel, then the three correction dialogs,
+// owned by the window; `dialogs` uses them and the window owns its boxes.
+std::unique_ptr<TFormVlMenu> CreateMainWindow(QtDialogs& dialogs);
 
 // The whole program; always 0.
 int RunProgram(int argc, char** argv);

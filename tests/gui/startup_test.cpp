@@ -5,9 +5,14 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "core/gui/card_change_dialog.h"
+#include "core/gui/card_edit_dialog.h"
+#include "core/gui/card_modify_dialog.h"
+#include "core/gui/main_window.h"
 #include "core/gui/qt_dialogs.h"
 #include "core/gui/single_instance_lock.h"
 #include "core/gui/startup.h"
+#include "core/messages.h"
 #include "core/settings.h"
 #include "qt_test_app.h"
 #include "tests/support/temp_folder.h"
@@ -88,6 +93,29 @@ TEST_F(StartupTest, ASecondCopyIsRefusedAndTheFirstKeepsItsLock) {
 
   SingleInstanceLock third;
   EXPECT_FALSE(third.Acquire(lock_path)) << "the first copy still holds it";
+}
+
+TEST_F(StartupTest, TheMainWindowOwnsTheBoxesAndTheCorrectionDialogs) {
+  std::unique_ptr<TFormVlMenu> menu = CreateMainWindow(dialogs);
+  auto* change = menu->findChild<TFormVlCardChange*>(QStringLiteral("TFormVlCardChange"));
+  ASSERT_NE(change, nullptr);
+  EXPECT_NE(menu->findChild<TFormVlCardEdit*>(QStringLiteral("TFormVlCardEdit")), nullptr);
+  EXPECT_NE(menu->findChild<TFormVlCardModify*>(QStringLiteral("TFormVlCardModify")), nullptr);
+
+  QWidget* asked = nullptr;
+  {
+    testing::ModalHandler handler([&](QWidget* modal) {
+      asked = modal;
+      static_cast<QDialog*>(modal)->reject();
+    });
+    EXPECT_EQ(Dialogs().AskCardChange("x"), std::nullopt);
+  }
+  EXPECT_EQ(asked, change);
+
+  testing::ModalHandler boxes;
+  ShowNotice("x");
+  ASSERT_EQ(boxes.boxes.size(), 1u);
+  EXPECT_EQ(boxes.boxes[0].owner, menu.get());
 }
 
 TEST(SingleInstanceLockTest, ACrashedHolderLeavesNoStaleLock) {
