@@ -177,6 +177,7 @@ TEST(ReaderSimTest, TheSheetAfterAFaultyOneReadsNormally) {
   Sheet next;
   next.columns = 1;
   next.Mark(1, 1);
+  next.Mark(2, 1);  // past the sheet's one column: sent blank
   ReaderSimulator reader(1, {WithFault(SampleSheet(), {FaultKind::kStatus, "4"}), next});
   HostLine host(reader.device());
   ExpectReplies(

@@ -12,9 +12,10 @@ constexpr char kNak = 0x15;
 // byte is ever a control byte such as CR.
 constexpr unsigned char kSixBitBase = 0x40;
 
+// Columns past the sheet's own are blank, whatever `marks` holds there.
 bool Cell(const Sheet& sheet, int column, int line) {
-  return column >= 1 && column <= kSheetColumns && line >= 1 && line <= kSheetLines &&
-         sheet.IsMarked(column, line);
+  return column >= 1 && column <= sheet.columns && column <= kSheetColumns && line >= 1 &&
+         line <= kSheetLines && sheet.IsMarked(column, line);
 }
 
 // Lines first_line .. first_line+5 of a column as one byte.

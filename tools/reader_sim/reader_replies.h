@@ -1,6 +1,6 @@
 // The mark data of one sheet in each reader family's reply format, without
 // the reply's terminator. `columns` is how many columns the reader sends;
-// columns beyond the sheet's 140 are sent unmarked. `length` > 0 pads the data
+// columns beyond the sheet's own are sent unmarked. `length` > 0 pads the data
 // with unmarked filler up to that many bytes.
 #pragma once
 
