@@ -1,6 +1,7 @@
 #include "student/student_card_decoder.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/answer_values.h"
 #include "core/text_helpers.h"
@@ -266,9 +267,11 @@ bool DecodedStudentCard::PerQuestionFaulty() const {
 }
 
 int DecodedStudentCard::WrittenTotal(int written_value) const {
-  int tenths = 0;
+  long long tenths = 0;
   for (int q = 1; q <= kMaxPerQuestionScores; ++q) tenths += PerQuestionScore(q);
-  return written_value + 10 * tenths;
+  // A typed written-answer score may be as large as an int holds; the total
+  // stays at that bound instead of wrapping round to a negative absence code.
+  return static_cast<int>(std::min<long long>(written_value + 10 * tenths, INT_MAX));
 }
 
 int StudentQuestionCount(const LayoutRecord& layout) {

@@ -266,6 +266,17 @@ TEST_F(StudentCardAcceptanceTest, FaultyScoresAreTypedIn) {
   dialogs.yes_no = {false};
   EXPECT_EQ(Accept(), -1);
   EXPECT_EQ(list.Count(), 2);
+
+  // A huge typed score with per-question points on top: the total stays at
+  // the largest value instead of wrapping round.
+  face.number = 18;
+  ClearMarks();
+  MarkCard(face);
+  MarkDigit(41, 7);
+  MarkPoints(1, true, {1});
+  dialogs.card_edits = {"99999999999"};
+  EXPECT_EQ(Accept(), 0);
+  EXPECT_EQ(list.CellText(3, kStudentWrittenColumn), "21474836.47");
 }
 
 TEST_F(StudentCardAcceptanceTest, IgnoredScoresLeaveTheirCellsEmpty) {

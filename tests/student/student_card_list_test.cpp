@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <climits>
 
 #include "support/scripted_dialogs.h"
 
@@ -207,9 +208,9 @@ TEST_F(StudentCardListTest, LargeTotalsKeepAllTheirDigits) {
   StudentCardEntry entry;
   entry.class_no = 1;
   entry.number = 1;
-  entry.written_total = 2187990;  // the most twenty summed per-question scores can make
+  entry.written_total = INT_MAX;  // the largest total a typed score can make
   ASSERT_TRUE(list.EnterStudentCard(entry));
-  EXPECT_EQ(list.CellText(1, kStudentWrittenColumn), "21879.9");
+  EXPECT_EQ(list.CellText(1, kStudentWrittenColumn), "21474836.47");
 }
 
 TEST_F(StudentCardListTest, DeletingAsksFirst) {
