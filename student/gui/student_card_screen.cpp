@@ -13,7 +13,6 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QStyle>
-#include <QStyleOptionButton>
 #include <QTableView>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -27,6 +26,7 @@
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "core/user_dialogs.h"
+#include "student/gui/caption_blanks.h"
 #include "student/gui/class_summary_model.h"
 #include "student/gui/fixed_columns_table_view.h"
 #include "student/gui/student_card_grid_model.h"
@@ -44,6 +44,7 @@ const char kOptionNotice[] =
     "없는 경우 (과목마다 수작업 입력)\n\n2. 모든 학생이 과목코드를 잘못 표기한 경우 (학생이 "
     "표기한 값을 무시하고 수작업 입력)";
 
+// The numeric value of a box's text, as every selection and option field is read.
 int NumberIn(const QLineEdit* edit) {
   return LeadingNumber(ToCp949(edit->text()));
 }
@@ -52,46 +53,19 @@ QString TwoDigits(int value) {
   return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0'));
 }
 
-// Keeps number fields in the blanks of a check box's caption, e.g. the two
-// blanks of "         개 이상 중복 표기          문항 이상이면 멈춤".
-class CaptionBlanks : public QObject {
- public:
-  struct Blank {
-    QLineEdit* edit;
-    int start;   // first space of the blank in the caption
-    int length;  // spaces in the blank
-  };
-  CaptionBlanks(QCheckBox* box, std::vector<Blank> blanks)
-      : QObject(box), box_(box), blanks_(std::move(blanks)) {
-    for (const Blank& blank : blanks_) blank.edit->setParent(box);
-    box->installEventFilter(this);
-    Place();
-  }
+// A check box's tallyo.ini key: checked when it holds 1.
+bool Flag(const char* key) {
+  return LeadingNumber(ReadConfig(key, "0")) == 1;
+}
 
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Resize || event->type() == QEvent::FontChange) Place();
-    return false;
-  }
+// A number field's key, shown again as the decimal value of what is stored.
+QString Number(const char* key, const char* default_value) {
+  return QString::number(LeadingNumber(ReadConfig(key, default_value)));
+}
 
- private:
-  void Place() {
-    QStyleOptionButton option;
-    option.initFrom(box_);
-    option.text = box_->text();
-    QRect text = box_->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, box_);
-    QFontMetrics metrics(box_->font());
-    const QString caption = box_->text();
-    for (const Blank& blank : blanks_) {
-      int left = text.left() + metrics.horizontalAdvance(caption.left(blank.start));
-      int width = metrics.horizontalAdvance(caption.mid(blank.start, blank.length));
-      int height = std::min(box_->height(), metrics.height() + 6);
-      blank.edit->setGeometry(left + 2, (box_->height() - height) / 2, width - 4, height);
-    }
-  }
-
-  QCheckBox* box_;
-  std::vector<Blank> blanks_;
-};
+std::string FlagText(const QCheckBox* box) {
+  return box->isChecked() ? "1" : "0";
+}
 
 }  // namespace
 
@@ -327,22 +301,6 @@ void TFormVlCard2::FormClose() {
   }
   SaveOptions();
 }
-
-namespace {
-
-bool Flag(const char* key) {
-  return LeadingNumber(ReadConfig(key, "0")) == 1;
-}
-
-QString Number(const char* key, const char* default_value) {
-  return QString::number(LeadingNumber(ReadConfig(key, default_value)));
-}
-
-std::string FlagText(const QCheckBox* box) {
-  return box->isChecked() ? "1" : "0";
-}
-
-}  // namespace
 
 // Three check boxes start the same on every showing; the others come back as
 // they were left.
