@@ -1,11 +1,17 @@
 #include "core/gui/help.h"
 
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QUrl>
 
 #include "core/settings.h"
+
+// The page is built into the library; a static library must register it.
+static void InitHelpResource() { Q_INIT_RESOURCE(help); }
 
 namespace tallyo {
 
@@ -27,13 +33,29 @@ bool HasChmHandler() {
   return query.exitCode() == 0 && !query.readAllStandardOutput().trimmed().isEmpty();
 }
 
+QString HelpPageCopy() {
+  InitHelpResource();
+  const QString folder = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+  const QString path = folder + QStringLiteral("/tallyo-help.html");
+  QFile::remove(path);
+  if (!QDir().mkpath(folder) || !QFile::copy(QStringLiteral(":/help/tallyo-help.html"), path)) {
+    return QString();
+  }
+  return path;
+}
+
 void OpenHelp() {
   const QString folder = QString::fromStdString(ProgramFolder);
-  const QString file =
+  QString file =
       HelpFileToOpen(folder, QFileInfo::exists(folder + "tallyo.chm") && HasChmHandler());
-  if (!QDesktopServices::openUrl(QUrl::fromLocalFile(file)) && file.endsWith(".chm")) {
-    QDesktopServices::openUrl(QUrl::fromLocalFile(HelpFileToOpen(folder, false)));
+  if (file.endsWith(QStringLiteral(".chm")) &&
+      QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
+    return;
   }
+  file = HelpFileToOpen(folder, false);
+  // A program folder prepared by hand may lack the page: use the built-in one.
+  if (!QFileInfo::exists(file)) file = HelpPageCopy();
+  if (!file.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(file));
 }
 
 }  // namespace tallyo

@@ -94,6 +94,8 @@ TEST_F(MainWindowTest, ButtonOfTheShownScreenDoesNothing) {
   EXPECT_EQ(menu.windowTitle(), QStringLiteral("학생카드 읽기"));
   EXPECT_EQ(student->geometry(), menu.ClientPanel()->rect());
   EXPECT_TRUE(student->isVisible());
+  menu.resize(menu.width() + 50, menu.height() + 40);
+  EXPECT_EQ(student->geometry(), menu.ClientPanel()->rect()) << "the screen keeps filling it";
 }
 
 TEST_F(MainWindowTest, SwitchingClosesTheOldScreenBeforeTheNewOneIsMade) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QInputDialog>
@@ -146,6 +147,20 @@ TEST(Help, OpensTheChmOnlyWhenSomethingReadsIt) {
   folder.Write("tallyo.chm", "x");
   EXPECT_EQ(HelpFileToOpen(path, true), path + QStringLiteral("tallyo.chm"));
   EXPECT_EQ(HelpFileToOpen(path, false), html);
+
+  const QByteArray saved_cache = qgetenv("XDG_CACHE_HOME");
+  qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(folder.File("cache")));
+  const QString copy = HelpPageCopy();
+  if (saved_cache.isNull()) {
+    qunsetenv("XDG_CACHE_HOME");
+  } else {
+    qputenv("XDG_CACHE_HOME", saved_cache);
+  }
+  EXPECT_TRUE(copy.startsWith(QString::fromStdString(folder.path())));
+  ASSERT_FALSE(copy.isEmpty());
+  QFile page(copy);
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QStringLiteral("카드 수정 창")));
 }
 
 }  // namespace
