@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPixmap>
 #include <QTemporaryDir>
 #include <array>
@@ -16,6 +17,7 @@
 #include "core/gui/card_modify_dialog.h"
 #include "core/gui/korean_fonts.h"
 #include "core/gui/main_window.h"
+#include "core/gui/pictures.h"
 #include "core/gui/welcome_panel.h"
 #include "core/record_file.h"
 #include "core/settings.h"
@@ -73,6 +75,41 @@ int main(int argc, char** argv) {
   Save(*menu.welcome_panel(), folder, "welcome_panel");
   menu.findChild<QAbstractButton*>(QStringLiteral("VlCard2"))->click();
   Save(menu, folder, "main_window_student_screen");
+
+  // Every picture button in its four states, one row per state.
+  {
+    using tallyo::ButtonGlyph;
+    using tallyo::ButtonState;
+    const std::pair<ButtonGlyph, QString> buttons[] = {
+        {ButtonGlyph::kStudentCard, QStringLiteral("학생카드 읽기")},
+        {ButtonGlyph::kAnswerCard, QStringLiteral("정답카드 읽기")},
+        {ButtonGlyph::kScoreCard, QStringLiteral("점수카드 읽기")},
+        {ButtonGlyph::kSettings, QStringLiteral("환경설정")},
+        {ButtonGlyph::kQuit, QStringLiteral("종료")},
+        {ButtonGlyph::kHelp, QStringLiteral("도움말")},
+        {ButtonGlyph::kLogo, QStringLiteral("Velmor OMR")}};
+    const ButtonState states[] = {ButtonState::kUp, ButtonState::kHot, ButtonState::kDown,
+                                  ButtonState::kDisabled};
+    QPixmap sheet(900, 4 * tallyo::kButtonBarHeight + 10);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    for (int row = 0; row < 4; ++row) {
+      int x = 5;
+      for (const auto& [glyph, caption] : buttons) {
+        const QPixmap picture = tallyo::DrawButtonPicture(glyph, caption, states[row]);
+        painter.drawPixmap(x, 5 + row * tallyo::kButtonBarHeight, picture);
+        x += picture.width() + 4;
+      }
+    }
+    painter.end();
+    const QString path = folder + "/buttons.png";
+    if (!sheet.save(path)) {
+      std::fprintf(stderr, "cannot write %s\n", path.toLocal8Bit().constData());
+      failed = true;
+    } else {
+      std::printf("%s\n", path.toLocal8Bit().constData());
+    }
+  }
 
   tallyo::TFormVlCardEdit edit;
   edit.FormShow(QStringLiteral("반 수정"), QStringLiteral("반을 입력하세요 (1 ~ 30)"));
