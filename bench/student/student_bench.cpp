@@ -73,8 +73,8 @@ LayoutRecord FullLayout() {
 }
 
 // Answers every question without a person: a duplicate card is refused
-// (the list can hold only 30 classes x 75 numbers) and reading goes on after
-// it; any other question, such as the empty hopper's, is answered No.
+// (the list can hold only 30 classes x 75 numbers, the demo card 29 classes) and reading goes on
+// after it; any other question, such as the empty hopper's, is answered No.
 class BenchDialogs : public testing::ScriptedDialogs {
  public:
   void ShowMessage(const std::string&, const std::string&, MessageIcon) override {}
@@ -82,6 +82,9 @@ class BenchDialogs : public testing::ScriptedDialogs {
     return text.starts_with("방금 읽은 카드는 입력되지 않았습니다");
   }
   std::optional<ClassAndNumber> AskCardChange(const std::string&) override { return {}; }
+  std::optional<std::string> AskCardEdit(const std::string&, const std::string&) override {
+    return {};
+  }
 };
 
 // What a grid showing the list does when a row arrives: read its cells.
@@ -139,7 +142,9 @@ void MeasureMemory() {
     getrusage(RUSAGE_SELF, &usage_after);
     std::printf(
         "memory: list of %d cards holds %.2f MB of heap; peak resident set grew by %.2f MB\n",
-        list->Count(), static_cast<double>(after.uordblks - before.uordblks) / 1048576.0,
+        list->Count(),
+        static_cast<double>(after.uordblks + after.hblkhd - before.uordblks - before.hblkhd) /
+            1048576.0,
         static_cast<double>(usage_after.ru_maxrss - usage_before.ru_maxrss) / 1024.0);
   }
 }
@@ -256,8 +261,8 @@ bool MeasurePath(const LayoutRecord& layout, int cards) {
       "whole path: wire time of a sheet at 38400 baud %.2f ms (%ld bytes per sheet); the "
       "path takes %.2f %% of it\n",
       wire_per_sheet * 1e3, wire_bytes / cards, per_sheet / wire_per_sheet * 100);
-  // Only 30 classes x 75 numbers fit; later cards repeat a key and are refused.
-  int expected = std::min(cards, 30 * 75);
+  // Only so many classes x 75 numbers fit; later cards repeat a key and are refused.
+  int expected = std::min(cards, cardgen::HighestMarkableClass(layout) * 75);
   if (!ran || sheets_decoded != cards || list.Count() != expected) {
     std::printf("whole path: expected %d sheets and %d cards in the list\n", cards, expected);
     return false;

@@ -80,6 +80,12 @@ int WithSecondOption(Random& random, int answer_set, int options) {
 
 }  // namespace
 
+int HighestMarkableClass(const LayoutRecord& layout) {
+  int positions = layout.Item(26);
+  int highest = layout.Item(25) == 1 ? positions - 1 : positions * 10 - 1;
+  return std::clamp(highest, 1, 30);
+}
+
 std::vector<GeneratedCard> GenerateStudentCardStack(const LayoutRecord& layout,
                                                     const StackOptions& options) {
   Random random(options.seed);
@@ -91,6 +97,7 @@ std::vector<GeneratedCard> GenerateStudentCardStack(const LayoutRecord& layout,
   const int decimal_marks = std::min(layout.Item(105), 10);
   const bool summed = layout.Setting(7) == 1;
   const int per_class = std::max(options.students_per_class, 1);
+  const int classes = HighestMarkableClass(layout);
   const Sheet footprint = LayoutFootprint(layout);
 
   std::vector<GeneratedCard> stack;
@@ -101,7 +108,7 @@ std::vector<GeneratedCard> GenerateStudentCardStack(const LayoutRecord& layout,
     card.grade = options.grade;
     card.department = options.department;
     card.subject = options.subject;
-    card.class_number = 1 + (i / per_class) % 30;
+    card.class_number = 1 + (i / per_class) % classes;
     card.number = 1 + i % per_class;
     for (int q = 0; q < questions; ++q) {
       card.answers[static_cast<size_t>(q)] = 1 << random.Below(options_per_question);

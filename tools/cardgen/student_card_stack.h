@@ -36,10 +36,15 @@ struct StackOptions {
   int department = 1;
   int subject = 1;
   // Card i is student 1 + i % students_per_class of class 1 + i /
-  // students_per_class; after class 30 the classes start again at 1, so
-  // keys repeat only in stacks longer than 30 * students_per_class.
+  // students_per_class; after the highest class the layout can mark (see
+  // HighestMarkableClass) the classes start again at 1, so keys repeat only
+  // in stacks longer than that many classes of students_per_class.
   int students_per_class = 30;
 };
+
+// The highest class (at most 30) whose digits the layout's class field can
+// hold: "[반] 첫째자리 마크갯수" 3 with two digits allows 29.
+int HighestMarkableClass(const LayoutRecord& layout);
 
 // Faults come only where the layout has the field they need (a subject
 // code, a written-answer score, per-question scores with one mark each,
