@@ -44,6 +44,7 @@ TFormVlCardChange::TFormVlCardChange(QWidget* parent)
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setWordWrap(true);
+  Label1->setTextFormat(Qt::PlainText);
   Edit1 = MakeTwoDigitEdit(this, "Edit1", QStringLiteral("반"));
   Edit2 = MakeTwoDigitEdit(this, "Edit2", QStringLiteral("번"));
   auto* class_label = new QLabel(QStringLiteral("반"), this);

@@ -20,6 +20,7 @@ TFormVlCardEdit::TFormVlCardEdit(QWidget* parent)
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setWordWrap(true);
+  Label1->setTextFormat(Qt::PlainText);
   Edit1 = new QLineEdit(this);
   Edit1->setObjectName(QStringLiteral("Edit1"));
   Edit1->setMaxLength(6);

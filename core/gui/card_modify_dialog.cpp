@@ -97,6 +97,7 @@ TFormVlCardModify::TFormVlCardModify(QWidget* parent)
   Label1 = new QLabel(this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setWordWrap(true);
+  Label1->setTextFormat(Qt::PlainText);
   Label1->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
   Label2 = new QLabel(QStringLiteral("오류 문항만 수정 가능함"), this);
   Label2->setObjectName(QStringLiteral("Label2"));

@@ -11,7 +11,9 @@
 #include "core/settings.h"
 
 // The page is built into the library; a static library must register it.
-static void InitHelpResource() { Q_INIT_RESOURCE(help); }
+static void InitHelpResource() {
+  Q_INIT_RESOURCE(help);
+}
 
 namespace tallyo {
 

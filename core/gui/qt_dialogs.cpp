@@ -43,12 +43,14 @@ void QtDialogs::SetCorrectionDialogs(TFormVlCardModify* modify, TFormVlCardEdit*
 
 void QtDialogs::ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) {
   QMessageBox box(BoxIcon(icon), FromCp949(caption), FromCp949(text), QMessageBox::Ok, owner_);
+  box.setTextFormat(Qt::PlainText);  // texts are never markup
   box.exec();
 }
 
 bool QtDialogs::AskYesNo(const std::string& text, const std::string& caption, MessageIcon icon) {
   QMessageBox box(BoxIcon(icon), FromCp949(caption), FromCp949(text),
                   QMessageBox::Yes | QMessageBox::No, owner_);
+  box.setTextFormat(Qt::PlainText);  // texts are never markup
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
 }

@@ -30,12 +30,14 @@ void Refuse(const std::string& text, const std::string& caption) {
 
 void ShowErrorBox(const QString& text) {
   QMessageBox box(QMessageBox::Critical, QStringLiteral("오류"), text, QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);  // texts are never markup
   box.exec();
 }
 
 void ShowDriverErrorBox(const char* title, const char* text) {
   QMessageBox box(QMessageBox::Critical, FromCp949(title ? title : ""), FromCp949(text ? text : ""),
                   QMessageBox::Ok);
+  box.setTextFormat(Qt::PlainText);  // texts are never markup
   box.exec();
 }
 

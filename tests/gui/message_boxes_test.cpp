@@ -44,6 +44,7 @@ TEST_F(MessageBoxesTest, NoticesWarningsAndQuestions) {
   EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("저장되었습니다."));
   EXPECT_EQ(boxes.boxes[0].icon, QMessageBox::NoIcon);
   EXPECT_EQ(boxes.boxes[0].owner, &owner);
+  EXPECT_EQ(boxes.boxes[0].format, Qt::PlainText) << "a file name like <a>.csv shows as typed";
   EXPECT_EQ(boxes.boxes[1].caption, QStringLiteral("리더에서 문자읽기 오류"));
   EXPECT_TRUE(boxes.boxes[1].text.startsWith(QStringLiteral("판독기 설정값과")));
   EXPECT_EQ(boxes.boxes[1].icon, QMessageBox::Warning);

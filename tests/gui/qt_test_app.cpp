@@ -58,7 +58,8 @@ ModalHandler::ModalHandler()
           modal->close();
           return;
         }
-        boxes.push_back({box->windowTitle(), box->text(), box->icon(), box->parentWidget()});
+        boxes.push_back(
+            {box->windowTitle(), box->text(), box->icon(), box->parentWidget(), box->textFormat()});
         QAbstractButton* button = box->button(answer);
         if (!button) button = box->button(QMessageBox::Ok);
         if (button) button->click();

@@ -22,6 +22,7 @@ struct SeenBox {
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QWidget* owner = nullptr;
+  Qt::TextFormat format = Qt::AutoText;
 };
 
 // While it lives, every modal window that opens is handed to `handle`, which
