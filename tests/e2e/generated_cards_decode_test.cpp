@@ -1,0 +1,190 @@
+// Cards written by the generator from the layout description and read back
+// by the decoder through the simulator and the driver agree field by field,
+// for layouts that exercise both timing-mark edges, both directions of every
+// field, one- and two-digit classes and departments, 4 and 5 options and
+// both ways of writing per-question scores.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/demo_program_folder.h"
+#include "core/settings.h"
+#include "student/student_card_decoder.h"
+#include "support/reader_simulator.h"
+#include "tools/cardgen/student_card_marks.h"
+#include "tools/cardgen/student_card_stack.h"
+#include "varnel.h"
+
+namespace tallyo {
+namespace {
+
+using cardgen::DigitFault;
+using cardgen::DigitField;
+using cardgen::GeneratedCard;
+using cardgen::StudentCardContent;
+
+constexpr int kReaderType = 7;
+
+// The demo card turned half round: timing marks at the top, so every column
+// and line is mirrored and the fields are read the other way.
+LayoutRecord MirroredDemoLayout() {
+  LayoutRecord layout = DemoStudentLayout();
+  layout.bytes[1] = 1;
+  const int columns = layout.Item(1);
+  for (int item : {2, 4, 6, 8, 10, 12, 17, 21, 27, 31, 39, 41, 43, 63, 67, 71, 75, 84, 101}) {
+    if (layout.Item(item) != 0) layout.SetItem(item, columns + 1 - layout.Item(item));
+    layout.SetItem(item + 1, kSheetLines + 1 - layout.Item(item + 1));
+  }
+  return layout;
+}
+
+// Everything written along lines: two-digit department, one-digit class of
+// 12 positions, 4 options per question arranged across, per-question scores
+// of two rows of two marks each, added up.
+LayoutRecord AcrossLayout() {
+  LayoutRecord layout;
+  const uint8_t settings[9] = {1, 0, 1, 1, 1, 0, 1, 1, 1};
+  for (int i = 0; i < 9; ++i) layout.bytes[static_cast<size_t>(i)] = settings[i];
+  const int items[][2] = {
+      {1, 40},   {2, 26},  {3, 48},  {4, 26},  {5, 47},  {6, 26},  {7, 46},  {8, 26},  {9, 45},
+      {10, 26},  {11, 44}, {12, 2},  {13, 37}, {17, 2},  {18, 48}, {21, 2},  {22, 46}, {25, 1},
+      {26, 12},  {27, 2},  {28, 43}, {31, 2},  {32, 40}, {35, 50}, {38, 20}, {39, 2},  {40, 34},
+      {41, 2},   {42, 28}, {43, 2},  {44, 22}, {63, 14}, {64, 48}, {67, 14}, {68, 46}, {71, 14},
+      {72, 44},  {75, 14}, {76, 42}, {79, 8},  {80, 2},  {81, 4},  {82, 8},  {84, 2},  {85, 15},
+      {86, 1},   {88, 4},  {89, 2},  {90, 2},  {91, 1},  {92, 2},  {93, 4},  {94, 8},  {101, 2},
+      {102, 12}, {103, 1}, {105, 2}, {106, 1}, {107, 2}, {108, 2}, {109, 5},
+  };
+  for (const auto& [item, value] : items) layout.SetItem(item, value);
+  return layout;
+}
+
+// The character a digit of the card should decode to.
+char DigitChar(const StudentCardContent& card, DigitField field, int digit, int value,
+               char blank = 'B') {
+  for (const DigitFault& fault : card.digit_faults) {
+    if (fault.field == field && fault.digit == digit) {
+      return fault.kind == DigitFault::Kind::kBlank ? blank : '*';
+    }
+  }
+  return static_cast<char>('0' + value);
+}
+
+std::string TwoDigitText(const StudentCardContent& card, DigitField field, int value) {
+  return {DigitChar(card, field, 0, value / 10), DigitChar(card, field, 1, value % 10)};
+}
+
+// Score text as decoded with "서답형 앞쪽만 공백시 0" off: blank integer
+// digits "BB" read as "00", a blank tenths digit as 0.
+std::string ScoreText(const StudentCardContent& card, DigitField field, int tenths) {
+  std::string text = {DigitChar(card, field, 0, tenths / 100 % 10),
+                      DigitChar(card, field, 1, tenths / 10 % 10), '.',
+                      DigitChar(card, field, 2, tenths % 10, '0')};
+  if (text.starts_with("BB")) text.replace(0, 2, "00");
+  return text;
+}
+
+int PartTenths(const LayoutRecord& layout, uint64_t marks, bool integer_part) {
+  int total = 0;
+  int marked = 0;
+  int count = std::min(layout.Item(integer_part ? 88 : 105), 10);
+  for (int m = 0; m < count; ++m) {
+    if (marks & (uint64_t{1} << m)) {
+      total += cardgen::PointMarkTenths(layout, integer_part, m);
+      ++marked;
+    }
+  }
+  return layout.Setting(7) == 0 && marked > 1 ? kPerQuestionMultipleMarks : total;
+}
+
+void ExpectDecodedAsWritten(const LayoutRecord& layout, const StudentCardContent& card,
+                            const DecodedStudentCard& decoded, int school_kind) {
+  EXPECT_EQ(decoded.absence, card.absence);
+  EXPECT_EQ(decoded.grade_text, std::string(1, DigitChar(card, DigitField::kGrade, 0, card.grade)));
+  std::string department =
+      layout.Setting(0) == 1
+          ? TwoDigitText(card, DigitField::kDepartment, card.department)
+          : std::string(1, DigitChar(card, DigitField::kDepartment, 0, card.department));
+  EXPECT_EQ(decoded.department_text, school_kind == 1 ? department : "1");
+  EXPECT_EQ(decoded.subject_text, TwoDigitText(card, DigitField::kSubject, card.subject));
+  std::string class_text = TwoDigitText(card, DigitField::kClass, card.class_number);
+  if (layout.Item(25) == 1) {
+    // One digit: its position is the class, from 10 on written out in two digits.
+    char digit = DigitChar(card, DigitField::kClass, 0, card.class_number);
+    class_text = digit == 'B' || digit == '*' || card.class_number < 10
+                     ? std::string{'0', digit}
+                     : std::to_string(card.class_number);
+  }
+  EXPECT_EQ(decoded.class_text, class_text);
+  EXPECT_EQ(decoded.number_text, TwoDigitText(card, DigitField::kNumber, card.number));
+
+  const int questions = std::min(layout.Item(35), 60);
+  const int option_mask = layout.Setting(5) == 0 ? 0xF : 0x1F;
+  bool absent = card.absence != 0;
+  int marked = 0;
+  for (int q = 0; q < questions; ++q) {
+    int written = card.answers[static_cast<size_t>(q)] & option_mask;
+    marked += written != 0;
+    EXPECT_EQ(decoded.answers[static_cast<size_t>(q)], absent ? 0 : written)
+        << "question " << q + 1;
+  }
+  EXPECT_EQ(decoded.marked_question_count, absent ? marked : 0);
+  if (absent) return;
+
+  EXPECT_EQ(decoded.written.text, ScoreText(card, DigitField::kWrittenScore, card.written_score));
+  EXPECT_EQ(decoded.other.text, ScoreText(card, DigitField::kOtherScore, card.other_score));
+  for (int q = 0; q < std::min(layout.Item(79), 20); ++q) {
+    EXPECT_EQ(decoded.integer_parts[static_cast<size_t>(q)],
+              PartTenths(layout, card.integer_point_marks[static_cast<size_t>(q)], true))
+        << "question " << q + 1;
+    EXPECT_EQ(decoded.decimal_parts[static_cast<size_t>(q)],
+              PartTenths(layout, card.decimal_point_marks[static_cast<size_t>(q)], false))
+        << "question " << q + 1;
+  }
+}
+
+struct LayoutCase {
+  const char* name;
+  LayoutRecord layout;
+  int school_kind;
+};
+
+TEST(GeneratedCardsDecode, EveryFieldReadsBackAsWritten) {
+  const LayoutCase cases[] = {
+      {"demo", DemoStudentLayout(), 0},
+      {"mirrored demo, high school", MirroredDemoLayout(), 1},
+      {"across, two-digit department", AcrossLayout(), 1},
+  };
+  for (const LayoutCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    cardgen::StackOptions options;
+    options.count = 60;
+    options.seed = 7;
+    options.fault_fraction = 0.5;
+    options.department = 3;
+    options.subject = 42;
+    options.students_per_class = 4;
+    std::vector<GeneratedCard> stack = cardgen::GenerateStudentCardStack(c.layout, options);
+    std::vector<Sheet> sheets;
+    for (const GeneratedCard& card : stack) {
+      sheets.push_back(cardgen::MarkStudentCard(c.layout, card.content));
+    }
+    testing::ReaderSimulator reader(kReaderType, sheets);
+    ASSERT_EQ(OmrOpen(VARNEL_CALLER_ID, kReaderType, reader.port_code(), 2, 0, 1, 0), 0);
+    StudentSelection selection{1, 1, 1, "1"};
+    StudentReadingOptions reading;
+    reading.front_blank_is_zero = false;
+    for (size_t i = 0; i < stack.size(); ++i) {
+      SCOPED_TRACE("card " + std::to_string(i + 1));
+      char message[VARNEL_MESSAGE_SIZE] = {};
+      ASSERT_GE(OmrRead(c.layout.Item(1), message), 0) << message;
+      DecodedStudentCard decoded =
+          DecodeStudentCard(c.layout, selection, c.school_kind, false, reading);
+      ExpectDecodedAsWritten(c.layout, stack[i].content, decoded, c.school_kind);
+    }
+    OmrClose();
+  }
+}
+
+}  // namespace
+}  // namespace tallyo
