@@ -7,12 +7,10 @@
 #include <QDialog>
 #include <QTableWidget>
 #include <span>
-#include <string>
 #include <vector>
 
 class QLabel;
 class QPushButton;
-class QStyledItemDelegate;
 
 namespace tallyo {
 
@@ -71,7 +69,7 @@ class TFormVlCardModify : public QDialog {
   void reject() override;
 
  private:
-  // An edit of the answer cell of `row` has ended.
+  // An answer cell has been changed: normalise it or restore it.
   void AnswerEdited(QTableWidgetItem* item);
 
   QString caption_;

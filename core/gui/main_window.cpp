@@ -77,8 +77,6 @@ TFormVlMenu::TFormVlMenu(QWidget* parent) : QWidget(parent) {
   welcome_panel_->hide();
 }
 
-TFormVlMenu::~TFormVlMenu() = default;
-
 PictureButton* TFormVlMenu::AddButton(const char* name, ButtonGlyph glyph, const QString& caption,
                                       void (TFormVlMenu::*click)()) {
   auto* button = new PictureButton(QString::fromUtf8(name), glyph, caption, button_bar_);

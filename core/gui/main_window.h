@@ -2,7 +2,6 @@
 // panel, which shows one working screen at a time over the welcome panel.
 #pragma once
 
-#include <QPixmap>
 #include <QWidget>
 #include <array>
 
@@ -31,7 +30,6 @@ class TFormVlMenu : public QWidget {
 
  public:
   explicit TFormVlMenu(QWidget* parent = nullptr);
-  ~TFormVlMenu() override;
 
   // Makes `screen` the current screen: the window takes its caption, and it
   // fills the client panel and is shown.
