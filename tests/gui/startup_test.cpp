@@ -2,8 +2,16 @@
 // varnel.cfg, a valid school kind or CARD.CFG.
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
 
 #include "core/gui/card_change_dialog.h"
 #include "core/gui/card_edit_dialog.h"
@@ -19,6 +27,24 @@
 
 namespace tallyo {
 namespace {
+
+// True when /proc/locks lists a flock of `pid` on `path`.
+bool HoldsFlock(long pid, const std::string& path) {
+  struct stat file;
+  if (::stat(path.c_str(), &file) != 0) return false;
+  QFile locks(QStringLiteral("/proc/locks"));
+  if (!locks.open(QIODevice::ReadOnly)) return false;
+  const QString inode = QStringLiteral(":%1").arg(file.st_ino);
+  for (const QByteArray& line : locks.readAll().split('\n')) {
+    const QStringList fields = QString::fromLatin1(line).simplified().split(u' ');
+    // "1: FLOCK ADVISORY WRITE <pid> <major>:<minor>:<inode> 0 EOF"
+    if (fields.size() >= 6 && fields[1] == QStringLiteral("FLOCK") &&
+        fields[4] == QString::number(pid) && fields[5].endsWith(inode)) {
+      return true;
+    }
+  }
+  return false;
+}
 
 class StartupTest : public ::testing::Test {
  protected:
@@ -142,6 +168,45 @@ TEST(SingleInstanceLockTest, ACrashedHolderLeavesNoStaleLock) {
   EXPECT_TRUE(second.Acquire(path));
   close(ready[0]);
   close(ready[1]);
+}
+
+TEST_F(StartupTest, TheRealProgramHoldsTheLockUntilItDies) {
+  // The program's folder is the folder of its file: copy it into ours.
+  const QString bin = QCoreApplication::applicationDirPath() + "/";
+  const QString here = QString::fromStdString(folder.path());
+  ASSERT_TRUE(QFile::copy(bin + "tallyo", here + "tallyo"));
+  ASSERT_TRUE(QFile::link(bin + "libvarnel.so", here + "libvarnel.so"));
+  folder.Write("varnel.cfg", "1");
+  folder.Write("CARD.CFG", std::string(2100, '\0'));
+  ASSERT_TRUE(QDir().mkpath(here + "runtime"));
+
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("QT_QPA_PLATFORM", "offscreen");
+  environment.insert("XDG_RUNTIME_DIR", here + "runtime");
+  environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+  program.setProcessEnvironment(environment);
+  program.start(here + "tallyo", {});
+  ASSERT_TRUE(program.waitForStarted(10000));
+
+  // Watch the kernel's lock table: trying the lock ourselves could make the
+  // starting program see it taken.
+  const std::string lock_file = folder.File("runtime/Tallyo20101018VersionID.lock");
+  const auto pid = static_cast<long>(program.processId());
+  bool held = false;
+  QElapsedTimer clock;
+  clock.start();
+  while (!held && clock.elapsed() < 20000 && program.state() == QProcess::Running) {
+    held = HoldsFlock(pid, lock_file);
+    if (!held) QThread::msleep(50);
+  }
+  EXPECT_TRUE(held) << "the program took no lock";
+  EXPECT_EQ(program.state(), QProcess::Running) << program.readAllStandardError().toStdString();
+
+  ::kill(static_cast<pid_t>(program.processId()), SIGKILL);
+  program.waitForFinished(10000);
+  SingleInstanceLock after;
+  EXPECT_TRUE(after.Acquire(lock_file)) << "a killed copy leaves no stale lock";
 }
 
 }  // namespace
