@@ -21,9 +21,21 @@ LayoutRecord DemoReaderSettings();
 // .5, one mark each).
 LayoutRecord DemoStudentLayout();
 
+// The answer-key card of the same shape: grade, subject code, written and
+// other full marks in the top rows, 60 five-option answers in three blocks
+// of 20 with five point marks (1..5 points) beside each block, and 5
+// written items with point marks 1..10 and .0/.5.
+LayoutRecord DemoAnswerKeyLayout();
+
+// A score card for 20 students of one class: grade, class, subject code and
+// a number group of 4 marks (students 1-20, 21-40, ...) in the top rows, then
+// two blocks of 10 students, each with two integer digits, a decimal digit
+// and a hundred mark.
+LayoutRecord DemoScoreLayout();
+
 // Creates what is missing in `folder` (ending in "/"): the folder itself,
 // varnel.cfg with `school_kind` and CARD.CFG with the demo reader settings
-// (record 2) and student layout (record 4). Existing files are kept, so
+// (record 2) and the three demo layouts (records 3, 4 and 7). Existing files are kept, so
 // settings changed in the program survive. False (after a message) when a
 // file could not be written.
 bool PrepareDemoProgramFolder(const std::string& folder, int school_kind);
