@@ -84,13 +84,53 @@ struct ExpectedReading {
   int entered = 0;
 };
 
-ExpectedReading PlanReading(const LayoutRecord& layout, const std::vector<GeneratedCard>& stack,
-                            ScriptedDialogs& dialogs) {
+// An entered card as its line will hold it: class and number (which a
+// later duplicate may change) and everything after the subject code.
+struct ExpectedRow {
+  int class_no;
+  int number;
+  std::string tail;
+};
+
+std::string ExpectedLineTail(const LayoutRecord& layout, const cardgen::StudentCardContent& card) {
   const int questions = std::min(layout.Item(35), 60);
   const int options = layout.Setting(5) == 0 ? 4 : 5;
   const int scores = std::min(layout.Item(79), 20);
+  const bool absent = card.absence != 0;
+  std::string tail = std::to_string(AbsenceFileCode(card.absence)) + ",1,60";
+  for (int q = 0; q < 60; ++q) {
+    tail += ',';
+    if (!absent && q < questions) tail += AnswerField(card.answers[q], options);
+  }
+  tail += ",1," + std::to_string(scores);
+  int per_question_sum = 0;
+  for (int q = 0; q < scores; ++q) {
+    int tenths = 0;
+    for (int m = 0; m < 10; ++m) {
+      if (card.integer_point_marks[q] & (uint64_t{1} << m)) {
+        tenths += cardgen::PointMarkTenths(layout, true, m);
+      }
+      if (card.decimal_point_marks[q] & (uint64_t{1} << m)) {
+        tenths += cardgen::PointMarkTenths(layout, false, m);
+      }
+    }
+    per_question_sum += tenths;
+    tail += ',';
+    if (!absent) tail += Points(tenths);
+  }
+  tail += "," + (absent ? "0" : Points(card.written_score + per_question_sum));
+  tail += "," + (absent ? "0" : Points(card.other_score));
+  return tail;
+}
+
+// Walks the stack through the checks in their order, answering every
+// question with the truth, and a duplicate alternately as "the earlier card
+// is wrong" and "this card is wrong", moving the wrong one to a free number.
+ExpectedReading PlanReading(const LayoutRecord& layout, const std::vector<GeneratedCard>& stack,
+                            ScriptedDialogs& dialogs) {
   ExpectedReading expected;
-  int last_class = 0;
+  std::vector<ExpectedRow> rows;
+  int duplicates = 0;
   for (const GeneratedCard& generated : stack) {
     const cardgen::StudentCardContent& card = generated.content;
     auto ask = [&](const char* caption, bool answer) {
@@ -101,7 +141,6 @@ ExpectedReading PlanReading(const LayoutRecord& layout, const std::vector<Genera
       expected.captions.push_back(caption);
       dialogs.card_edits.push_back(std::move(typed));
     };
-    // The checks in their order; the script answers with the truth.
     if (generated.fault == CardFault::kBlankSubject) ask("수정 확인", true);
     if (generated.fault == CardFault::kBlankClassDigit) {
       edit("반 오류", std::to_string(card.class_number));
@@ -109,7 +148,20 @@ ExpectedReading PlanReading(const LayoutRecord& layout, const std::vector<Genera
     if (generated.fault == CardFault::kTwoMarksNumber) {
       edit("번호 오류", std::to_string(card.number));
     }
-    if (last_class != 0 && last_class != card.class_number) ask("반 확인", true);
+    if (!rows.empty() && rows.back().class_no != card.class_number) ask("반 확인", true);
+    int number = card.number;
+    auto earlier = std::find_if(rows.begin(), rows.end(), [&](const ExpectedRow& row) {
+      return row.class_no == card.class_number && row.number == card.number;
+    });
+    if (earlier != rows.end()) {
+      // Numbers from 50 on are free: the stack uses fewer per class.
+      int free_number = 50 + duplicates;
+      bool earlier_is_wrong = duplicates++ % 2 == 0;
+      ask("반/번호 중복 확인", earlier_is_wrong);
+      expected.captions.push_back("반, 번호 수정");
+      dialogs.card_changes.push_back(ClassAndNumber{card.class_number, free_number});
+      (earlier_is_wrong ? earlier->number : number) = free_number;
+    }
     if (generated.fault == CardFault::kBlankScoreTens) {
       edit("서답형 점수 오류", Points(card.written_score));
     }
@@ -118,41 +170,18 @@ ExpectedReading PlanReading(const LayoutRecord& layout, const std::vector<Genera
       continue;
     }
     if (generated.fault == CardFault::kAbsentWithAnswers) ask("결시자 카드 입력 확인", true);
-
-    last_class = card.class_number;
-    ++expected.entered;
-    bool absent = card.absence != 0;
-    std::string line = "B," + std::to_string(expected.entered) + "," + std::to_string(kGrade) +
-                       "," + TwoDigits(card.class_number) + "," + TwoDigits(card.number) + "," +
-                       TwoDigits(kSubject) + "," + std::to_string(AbsenceFileCode(card.absence)) +
-                       ",1,60";
-    for (int q = 0; q < 60; ++q) {
-      line += ',';
-      if (!absent && q < questions) line += AnswerField(card.answers[q], options);
-    }
-    line += ",1," + std::to_string(scores);
-    int per_question_sum = 0;
-    for (int q = 0; q < scores; ++q) {
-      int tenths = 0;
-      for (int m = 0; m < 10; ++m) {
-        if (card.integer_point_marks[q] & (uint64_t{1} << m)) {
-          tenths += cardgen::PointMarkTenths(layout, true, m);
-        }
-        if (card.decimal_point_marks[q] & (uint64_t{1} << m)) {
-          tenths += cardgen::PointMarkTenths(layout, false, m);
-        }
-      }
-      per_question_sum += tenths;
-      line += ',';
-      if (!absent) line += Points(tenths);
-    }
-    line += "," + (absent ? "0" : Points(card.written_score + per_question_sum));
-    line += "," + (absent ? "0" : Points(card.other_score));
-    expected.file += line + "\r\n";
+    rows.push_back({card.class_number, number, ExpectedLineTail(layout, card)});
   }
   // The empty hopper: the driver's "no paper" text, and the user stops.
   expected.captions.push_back("알림");
   dialogs.yes_no.push_back(false);
+
+  for (size_t i = 0; i < rows.size(); ++i) {
+    expected.file += "B," + std::to_string(i + 1) + "," + std::to_string(kGrade) + "," +
+                     TwoDigits(rows[i].class_no) + "," + TwoDigits(rows[i].number) + "," +
+                     TwoDigits(kSubject) + "," + rows[i].tail + "\r\n";
+  }
+  expected.entered = static_cast<int>(rows.size());
   return expected;
 }
 
@@ -166,9 +195,9 @@ TEST(StudentCardsEndToEnd, StackReadThroughSimulatorIsSavedExactly) {
   const LayoutRecord layout = LoadForReading(kStudentCard);
 
   cardgen::StackOptions stack_options;
-  stack_options.count = 120;
+  stack_options.count = 150;
   stack_options.seed = 20261212;
-  stack_options.fault_fraction = 0.3;
+  stack_options.fault_fraction = 0.4;
   stack_options.grade = kGrade;
   stack_options.subject = kSubject;
   stack_options.students_per_class = 25;
@@ -188,6 +217,8 @@ TEST(StudentCardsEndToEnd, StackReadThroughSimulatorIsSavedExactly) {
 
   ScriptedDialogs dialogs;
   ExpectedReading expected = PlanReading(layout, stack, dialogs);
+  // Both answers to the duplicate question come up.
+  EXPECT_GE(std::count(expected.captions.begin(), expected.captions.end(), "반/번호 중복 확인"), 2);
   ReaderSimulator reader(Reader.type, sheets, Reader.port + 1);
 
   StudentCardList list(std::min(layout.Item(35), 60), std::min(layout.Item(79), 20));

@@ -51,6 +51,8 @@ const char* FaultName(CardFault fault) {
       return "several-options";
     case CardFault::kStrayMark:
       return "stray-mark";
+    case CardFault::kDuplicateKey:
+      return "duplicate-key";
   }
   return "?";
 }

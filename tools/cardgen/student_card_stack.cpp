@@ -30,7 +30,8 @@ constexpr int kAbsenceCodes[5] = {-2, -3, -7, -4, -6};
 
 std::vector<CardFault> PossibleFaults(const LayoutRecord& layout) {
   std::vector<CardFault> faults = {CardFault::kBlankClassDigit, CardFault::kTwoMarksNumber,
-                                   CardFault::kSeveralOptions, CardFault::kStrayMark};
+                                   CardFault::kSeveralOptions, CardFault::kStrayMark,
+                                   CardFault::kDuplicateKey};
   if (layout.Item(63) != 0) faults.push_back(CardFault::kBlankScoreTens);
   if (layout.Item(31) != 0) faults.push_back(CardFault::kBlankSubject);
   bool has_absence = false;
@@ -171,6 +172,14 @@ std::vector<GeneratedCard> GenerateStudentCardStack(const LayoutRecord& layout,
         break;
       case CardFault::kStrayMark:
         card.stray_marks.push_back(FreeCell(random, footprint));
+        break;
+      case CardFault::kDuplicateKey:
+        if (stack.empty()) {
+          generated.fault = CardFault::kNone;
+        } else {
+          card.class_number = stack.back().content.class_number;
+          card.number = stack.back().content.number;
+        }
         break;
     }
     stack.push_back(std::move(generated));

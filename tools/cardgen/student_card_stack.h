@@ -21,6 +21,7 @@ enum class CardFault {
   kTwoPointMarks,      // a per-question integer part marked twice (one mark allowed)
   kSeveralOptions,     // questions with two options and a blank one among them
   kStrayMark,          // a mark outside every field: no effect on the card
+  kDuplicateKey,       // the class and number of the card before it
 };
 
 struct GeneratedCard {
