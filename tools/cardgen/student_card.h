@@ -28,6 +28,10 @@ struct DigitFault {
   Kind kind = Kind::kBlank;
 };
 
+// The absence codes of the five absence marks in layout order (items 2/3
+// 공결 .. 10/11 기타결).
+inline constexpr int kAbsenceMarkCodes[5] = {-2, -3, -7, -4, -6};
+
 struct CellPosition {
   int column = 0;
   int line = 0;

@@ -97,10 +97,9 @@ class CardWriter {
   }
 
   void WriteAbsence() {
-    static constexpr int kCodes[5] = {-2, -3, -7, -4, -6};
     for (int kind = 0; kind < 5; ++kind) {
       int column = layout_.Item(2 + 2 * kind);
-      if (card_.absence == kCodes[kind] && column != 0) {
+      if (card_.absence == kAbsenceMarkCodes[kind] && column != 0) {
         Mark(column, layout_.Item(3 + 2 * kind));
       }
     }
@@ -241,7 +240,6 @@ Sheet MarkStudentCard(const LayoutRecord& layout, const StudentCardContent& card
 }
 
 Sheet LayoutFootprint(const LayoutRecord& layout) {
-  static constexpr int kAbsenceCodes[5] = {-2, -3, -7, -4, -6};
   Sheet footprint = MarkStudentCard(layout, StudentCardContent{});
   // 30 cards between them mark every position of every digit (a one-digit
   // class may have up to 30 positions).
@@ -253,7 +251,7 @@ Sheet LayoutFootprint(const LayoutRecord& layout) {
     card.subject = 11 * digit;
     card.class_number = layout.Item(25) == 1 ? v : 11 * digit;
     card.number = 11 * digit;
-    card.absence = kAbsenceCodes[v % 5];
+    card.absence = kAbsenceMarkCodes[v % 5];
     card.answers.fill(31);
     card.written_score = 111 * digit;
     card.other_score = 111 * digit;

@@ -26,8 +26,6 @@ class Random {
   uint64_t state_;
 };
 
-constexpr int kAbsenceCodes[5] = {-2, -3, -7, -4, -6};
-
 std::vector<CardFault> PossibleFaults(const LayoutRecord& layout) {
   std::vector<CardFault> faults = {CardFault::kBlankClassDigit, CardFault::kTwoMarksNumber,
                                    CardFault::kSeveralOptions, CardFault::kStrayMark,
@@ -149,7 +147,7 @@ std::vector<GeneratedCard> GenerateStudentCardStack(const LayoutRecord& layout,
       case CardFault::kAbsentWithAnswers: {
         std::vector<int> codes;
         for (int kind = 0; kind < 5; ++kind) {
-          if (layout.Item(2 + 2 * kind) != 0) codes.push_back(kAbsenceCodes[kind]);
+          if (layout.Item(2 + 2 * kind) != 0) codes.push_back(kAbsenceMarkCodes[kind]);
         }
         card.absence = codes[static_cast<size_t>(random.Below(static_cast<int>(codes.size())))];
         // Only the first few questions answered, as a student who left early.
