@@ -244,6 +244,7 @@ TEST(StudentCardsEndToEnd, StackReadThroughSimulatorIsSavedExactly) {
   EXPECT_EQ(captions, expected.captions);
   EXPECT_TRUE(dialogs.yes_no.empty());
   EXPECT_TRUE(dialogs.card_edits.empty());
+  EXPECT_TRUE(dialogs.card_changes.empty());
   ASSERT_EQ(list.Count(), expected.entered);
 
   const std::string saved = folder.File("answers.CSV");
