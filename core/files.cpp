@@ -6,18 +6,39 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/cp949.h"
 #include "core/messages.h"
 
 namespace tallyo {
 
+std::string SystemPath(const std::string& path) {
+  return Cp949ToUtf8(path);
+}
+
+FILE* OpenSystemFile(const std::string& path, const char* mode) {
+  return std::fopen(SystemPath(path).c_str(), mode);
+}
+
+bool CreateFolder(const std::string& path) {
+  return ::mkdir(SystemPath(path).c_str(), 0777) == 0 || IsFolderPresent(path);
+}
+
+bool ReplaceFile(const std::string& from, const std::string& to) {
+  return std::rename(SystemPath(from).c_str(), SystemPath(to).c_str()) == 0;
+}
+
+void RemoveFile(const std::string& path) {
+  std::remove(SystemPath(path).c_str());
+}
+
 bool IsFilePresent(const std::string& path) {
-  FilePtr file(std::fopen(path.c_str(), "rb"));
+  FilePtr file(OpenSystemFile(path, "rb"));
   return file != nullptr;
 }
 
 bool IsFolderPresent(const std::string& path) {
   struct stat info;
-  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  return ::stat(SystemPath(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 namespace {
@@ -35,7 +56,7 @@ std::string StdioMode(const char* mode) {
 }  // namespace
 
 FilePtr OpenFileReporting(const std::string& path, const char* mode) {
-  FilePtr file(std::fopen(path.c_str(), StdioMode(mode).c_str()));
+  FilePtr file(OpenSystemFile(path, StdioMode(mode).c_str()));
   if (file) return file;
   int error = errno;
   const char* action = std::strchr(mode, 'w') ? "만들기" : "열기";
@@ -118,8 +139,9 @@ bool TextFileWriter::Finish() {
 }
 
 void TextFileWriter::ReportWriteFailure(int error) {
-  ShowWarning(path_ + " 파일 쓰기 실패\n\n디스크 여유공간이 충분한지 확인 (드라이브/폴더에 쓰기 "
-                      "가능해야 함)\n\n" +
+  ShowWarning(path_ +
+              " 파일 쓰기 실패\n\n디스크 여유공간이 충분한지 확인 (드라이브/폴더에 쓰기 "
+              "가능해야 함)\n\n" +
               std::strerror(error));
 }
 

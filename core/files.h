@@ -16,6 +16,17 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<FILE, FileCloser>;
 
+// Paths inside the program are CP949 texts like every other text; the file
+// system takes UTF-8 names. Every call that hands a path to the system goes
+// through SystemPath or the wrappers below.
+std::string SystemPath(const std::string& path);
+FILE* OpenSystemFile(const std::string& path, const char* mode);
+// Creates one folder; true when it exists afterwards.
+bool CreateFolder(const std::string& path);
+// Renames `from` over `to`.
+bool ReplaceFile(const std::string& from, const std::string& to);
+void RemoveFile(const std::string& path);
+
 // True when the file can be opened for binary reading.
 bool IsFilePresent(const std::string& path);
 // True when the folder exists.

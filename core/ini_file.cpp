@@ -57,11 +57,13 @@ std::string ValueOf(std::string_view line) {
 }
 
 std::vector<std::string> ReadLinesQuietly(const std::string& path) {
-  FilePtr file(std::fopen(path.c_str(), "rb"));
+  FilePtr file(OpenSystemFile(path, "rb"));
   return file ? SplitLines(ReadAll(file.get())) : std::vector<std::string>();
 }
 
-std::string ConfigPath() { return ProgramFolder + "tallyo.ini"; }
+std::string ConfigPath() {
+  return ProgramFolder + "tallyo.ini";
+}
 
 }  // namespace
 
@@ -114,13 +116,13 @@ bool WriteIniValue(const std::string& path, const std::string& section, const st
 
   // Write a sibling file and rename it over the old one.
   std::string temp_path = path + ".new";
-  FilePtr file(std::fopen(temp_path.c_str(), "wb"));
+  FilePtr file(OpenSystemFile(temp_path, "wb"));
   if (!file) return false;
   bool ok = std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&
             std::fflush(file.get()) == 0 && ::fsync(fileno(file.get())) == 0;
   ok = (std::fclose(file.release()) == 0) && ok;
-  if (!ok || std::rename(temp_path.c_str(), path.c_str()) != 0) {
-    std::remove(temp_path.c_str());
+  if (!ok || !ReplaceFile(temp_path, path)) {
+    RemoveFile(temp_path);
     return false;
   }
   return true;

@@ -11,7 +11,7 @@ namespace tallyo {
 void RecordFile::Open() {
   Close();
   const char* mode = IsFilePresent(name_) ? "r+b" : "w+b";
-  handle_ = std::fopen(name_.c_str(), mode);
+  handle_ = OpenSystemFile(name_, mode);
   if (handle_) return;
   int error = errno;
   std::string text = name_ +

@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "core/cp949.h"
 #include "core/files.h"
 #include "core/ini_file.h"
 #include "core/record_file.h"
@@ -21,11 +22,14 @@ std::string ExecutableFolder() {
   char path[PATH_MAX];
   ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
   if (length <= 0) return "./";
-  std::string folder(path, static_cast<size_t>(length));
+  // The system names files in UTF-8; inside the program paths are CP949.
+  std::string folder = Utf8ToCp949(std::string_view(path, static_cast<size_t>(length)));
   return folder.substr(0, folder.rfind('/') + 1);
 }
 
-std::string ProgramPath(const std::string& name) { return ProgramFolder + name; }
+std::string ProgramPath(const std::string& name) {
+  return ProgramFolder + name;
+}
 
 int ReadSchoolKind(const std::string& path) {
   FilePtr file = OpenFileReporting(path, "rt");

@@ -1,7 +1,5 @@
 #include "student/student_answers_file.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 
 #include "core/answer_values.h"
@@ -47,7 +45,7 @@ std::string StudentAnswersFolder() {
   std::string folder = ReadConfig(kFolderKey, "");
   if (IsBlank(folder) || !IsFolderPresent(folder)) {
     folder = ProgramFolder + "VELMOR";
-    if (!IsFolderPresent(folder)) ::mkdir(folder.c_str(), 0777);
+    if (!IsFolderPresent(folder)) CreateFolder(folder);
   }
   TrimTrailingChar(folder, '/');
   return folder;

@@ -8,6 +8,7 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include "core/gui/qt_text.h"
 #include "core/settings.h"
 
 // The page is built into the library; a static library must register it.
@@ -47,7 +48,7 @@ QString HelpPageCopy() {
 }
 
 void OpenHelp() {
-  const QString folder = QString::fromStdString(ProgramFolder);
+  const QString folder = FromCp949(ProgramFolder);
   QString file =
       HelpFileToOpen(folder, QFileInfo::exists(folder + "tallyo.chm") && HasChmHandler());
   if (file.endsWith(QStringLiteral(".chm")) &&

@@ -161,3 +161,21 @@ TEST(Files, AFailedWriteIsReported) {
 
 }  // namespace
 }  // namespace tallyo
+
+namespace tallyo {
+namespace {
+
+TEST(Files, KoreanFileNamesReachTheDiskAsUtf8) {
+  testing::ScriptedDialogs dialogs;
+  testing::TempFolder folder;
+  ASSERT_TRUE(WriteTextFile(folder.File("학생답안_1학년.CSV"), "B\n"));
+  const std::string utf8_name = reinterpret_cast<const char*>(u8"학생답안_1학년.CSV");
+  FilePtr on_disk(std::fopen((folder.path() + utf8_name).c_str(), "rb"));
+  EXPECT_TRUE(on_disk);
+  EXPECT_TRUE(IsFilePresent(folder.File("학생답안_1학년.CSV")));
+  EXPECT_TRUE(CreateFolder(folder.File("업로드")));
+  EXPECT_TRUE(IsFolderPresent(folder.File("업로드")));
+}
+
+}  // namespace
+}  // namespace tallyo
