@@ -8,6 +8,7 @@
 #include "core/gui/help.h"
 #include "core/gui/picture_button.h"
 #include "core/gui/welcome_panel.h"
+#include "core/read_loop.h"
 
 namespace tallyo {
 namespace {
@@ -123,6 +124,9 @@ void TFormVlMenu::CloseScreens() {
 }
 
 void TFormVlMenu::OpenScreen(ScreenKind kind) {
+  // Cards are being read: the screen that reads them must stay until its
+  // loop has ended.
+  if (IsReadLoopRunning()) return;
   WorkingScreen* requested = screen(kind);
   if (requested && requested == current_screen_) return;
   CloseScreens();
@@ -136,6 +140,10 @@ void TFormVlMenu::RzBmpButton2Click() {
 }
 
 void TFormVlMenu::closeEvent(QCloseEvent* event) {
+  if (IsReadLoopRunning()) {
+    event->ignore();
+    return;
+  }
   CloseScreens();
   event->accept();
 }
