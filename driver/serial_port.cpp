@@ -17,6 +17,8 @@ namespace {
 
 // Longest wait for room in the transmit queue before a byte is given up.
 constexpr int kWriteWaitMs = 1000;
+// Longest wait for queued bytes to leave before they are given up.
+constexpr int kDrainWaitMs = 1000;
 
 int64_t NowMs() {
   timespec now{};
@@ -94,7 +96,20 @@ void SerialPort::Purge() {
   received_next_ = received_end_ = 0;
   if (fd_ < 0) return;
   tcflush(fd_, TCIFLUSH);
-  tcflush(fd_, TCOFLUSH);
+  LetOutputDrain();
+}
+
+// What waits in the transmit queue is always a command of ours that the
+// reader must still get (the release command after a sheet, say), so it is
+// let out rather than thrown away; only a line that does not move loses it.
+// (Flushing would also throw away what a pseudo-terminal peer has not read.)
+void SerialPort::LetOutputDrain() {
+  const int64_t deadline = NowMs() + kDrainWaitMs;
+  int pending = 0;
+  while (ioctl(fd_, TIOCOUTQ, &pending) == 0 && pending > 0 && NowMs() < deadline) {
+    usleep(1000);
+  }
+  if (pending > 0) tcflush(fd_, TCOFLUSH);
 }
 
 void SerialPort::WriteByte(uint8_t byte) {

@@ -16,7 +16,7 @@ class SerialPort {
   bool Open(int port_code);
   // Codes as OmrOpen takes them; the result is not checked.
   void SetLineFormat(int baud_code, int parity_code, int data_bits_code, int stop_bits_code);
-  // Discards what was received and what is still waiting to be sent.
+  // Discards what was received; lets out what is still waiting to be sent.
   void Purge();
   void WriteByte(uint8_t byte);
   // Takes one received byte, waiting at most timeout_ms for it to arrive.
@@ -28,6 +28,8 @@ class SerialPort {
   bool lost() const { return lost_; }
 
  private:
+  void LetOutputDrain();
+
   int fd_ = -1;
   bool lost_ = false;
   // Bytes taken from the device but not yet handed out, so that a long reply

@@ -4,10 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "support/reader_simulator.h"
+#include "tools/sheet_file/sheet_file.h"
 #include "varnel.h"
 
 namespace varnel_test {
@@ -40,5 +43,37 @@ int32_t OpenReader(int32_t reader_type, int32_t port_code = 0);
 // Reads one 140-column sheet with exactly these (column, line) cells marked,
 // through a scripted 48-line reader; the connection is closed afterwards.
 void LoadMarks(const std::vector<std::pair<int, int>>& marks);
+
+using Cell = std::pair<int, int>;  // (column, line), 1-based
+using Cells = std::set<Cell>;
+
+// Every marked cell of the column buffer.
+Cells MarkedCells();
+// The marks of a sheet within columns 1..columns and lines 1..lines.
+Cells SheetCells(const tallyo::Sheet& sheet, int columns, int lines);
+// A sheet of `columns` columns with a pattern that marks every line in some
+// column and gives each column its own set of lines.
+tallyo::Sheet PatternSheet(int columns);
+tallyo::Sheet FaultSheet(tallyo::FaultKind kind, const std::string& bytes = "", int number = 0,
+                         tallyo::FaultTarget at = tallyo::FaultTarget::kData);
+
+struct ReadSettings {
+  int sensitivity = 5;
+  int timing_check = 1;
+};
+
+struct ReadOutcome {
+  int32_t result = 0;
+  std::string message;
+  std::string sent;  // every byte the reader received during the read
+};
+
+// Opens the simulated reader, reads one sheet of `columns` timing marks and
+// closes the connection again.
+ReadOutcome ReadSheet(tallyo::testing::ReaderSimulator& reader, int reader_type, int columns,
+                      ReadSettings settings = {});
+// Starts a reader of this type with these sheets and reads the first.
+ReadOutcome ReadFirstSheet(int reader_type, const std::vector<tallyo::Sheet>& sheets, int columns,
+                           ReadSettings settings = {});
 
 }  // namespace varnel_test
