@@ -147,13 +147,14 @@ struct LayoutCase {
   const char* name;
   LayoutRecord layout;
   int school_kind;
+  std::vector<int> per_question_scores;  // tenths, for one card written from scores
 };
 
 TEST(GeneratedCardsDecode, EveryFieldReadsBackAsWritten) {
   const LayoutCase cases[] = {
-      {"demo", DemoStudentLayout(), 0},
-      {"mirrored demo, high school", MirroredDemoLayout(), 1},
-      {"across, two-digit department", AcrossLayout(), 1},
+      {"demo", DemoStudentLayout(), 0, {95, 0, 25, 90, 5}},
+      {"mirrored demo, high school", MirroredDemoLayout(), 1, {10, 45}},
+      {"across, two-digit department", AcrossLayout(), 1, {127, 152, 0, 7, 2, 60, 150, 5}},
   };
   for (const LayoutCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -165,6 +166,17 @@ TEST(GeneratedCardsDecode, EveryFieldReadsBackAsWritten) {
     options.subject = 42;
     options.students_per_class = 4;
     std::vector<GeneratedCard> stack = cardgen::GenerateStudentCardStack(c.layout, options);
+    GeneratedCard by_scores = stack.front();
+    by_scores.content.absence = 0;
+    by_scores.content.integer_point_marks.fill(0);
+    by_scores.content.decimal_point_marks.fill(0);
+    for (size_t q = 0; q < c.per_question_scores.size(); ++q) {
+      auto marks = cardgen::PointMarksForScore(c.layout, c.per_question_scores[q]);
+      ASSERT_TRUE(marks) << c.per_question_scores[q];
+      by_scores.content.integer_point_marks[q] = marks->first;
+      by_scores.content.decimal_point_marks[q] = marks->second;
+    }
+    stack.push_back(by_scores);
     std::vector<Sheet> sheets;
     for (const GeneratedCard& card : stack) {
       sheets.push_back(cardgen::MarkStudentCard(c.layout, card.content));
@@ -181,6 +193,11 @@ TEST(GeneratedCardsDecode, EveryFieldReadsBackAsWritten) {
       DecodedStudentCard decoded =
           DecodeStudentCard(c.layout, selection, c.school_kind, false, reading);
       ExpectDecodedAsWritten(c.layout, stack[i].content, decoded, c.school_kind);
+      if (i + 1 == stack.size()) {
+        for (size_t q = 0; q < c.per_question_scores.size(); ++q) {
+          EXPECT_EQ(decoded.PerQuestionScore(static_cast<int>(q) + 1), c.per_question_scores[q]);
+        }
+      }
     }
     OmrClose();
   }

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/answer_values.h"
 #include "core/demo_program_folder.h"
 #include "core/files.h"
 #include "core/layout_record.h"
@@ -18,6 +19,9 @@ namespace {
 
 using tallyo::LayoutRecord;
 using tallyo::cardgen::CardFault;
+using tallyo::cardgen::DigitFault;
+using tallyo::cardgen::DigitField;
+using tallyo::cardgen::StudentCardContent;
 
 const char kUsage[] =
     "usage:\n"
@@ -29,7 +33,18 @@ const char kUsage[] =
     "                [--per-class P] [--list]\n"
     "      writes N student cards of FOLDER's student layout (CARD.CFG record 4;\n"
     "      the demo layout without --folder) as a sheet file; --list prints one\n"
-    "      line per card: sheet, class, number, fault\n";
+    "      line per card: sheet, class, number, fault\n"
+    "  cardgen card --out FILE [--append] [--folder FOLDER] [--grade G]\n"
+    "               [--department D] [--subject S] [--class C] [--number N]\n"
+    "               [--absence CODE] [--answers LIST] [--written SCORE]\n"
+    "               [--other SCORE] [--per-question LIST] [--blank FIELD:DIGIT]...\n"
+    "               [--two-marks FIELD:DIGIT]... [--stray COLUMN,LINE]...\n"
+    "      writes one card (added to FILE with --append): CODE -2 공결, -3 병결,\n"
+    "      -7 상고결, -4 무단결, -6 기타결; answers as option digits per question,\n"
+    "      comma-separated (\"1,3,13,,5\": question 3 has options 1 and 3, question 4\n"
+    "      none); scores in points (12.5); per-question scores in points,\n"
+    "      comma-separated; FIELD grade, department, subject, class, number,\n"
+    "      written or other, DIGIT from 0 (scores: 0 tens, 1 units, 2 tenths)\n";
 
 const char* FaultName(CardFault fault) {
   switch (fault) {
@@ -169,6 +184,165 @@ int Stack(const std::vector<std::string>& args) {
   return 0;
 }
 
+// Points with at most one decimal ("12", "12.5") in tenths; false for
+// anything else.
+bool ParseTenths(const std::string& text, int& tenths) {
+  size_t point = text.find('.');
+  std::string whole = text.substr(0, point);
+  std::string decimal = point == std::string::npos ? "0" : text.substr(point + 1);
+  auto digits = [](const std::string& t) {
+    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (!digits(whole) || whole.size() > 3 || !digits(decimal) || decimal.size() != 1) return false;
+  tenths = std::stoi(whole) * 10 + (decimal[0] - '0');
+  return true;
+}
+
+// The comma-separated fields of a text ("a,,b" gives a, "" and b).
+std::vector<std::string> CommaFields(const std::string& text) {
+  std::vector<std::string> fields(1);
+  for (char c : text) {
+    if (c == ',') {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+bool ParseDigitFault(const std::string& text, DigitFault::Kind kind, DigitFault& fault) {
+  static const std::pair<const char*, DigitField> kFields[] = {
+      {"grade", DigitField::kGrade},     {"department", DigitField::kDepartment},
+      {"subject", DigitField::kSubject}, {"class", DigitField::kClass},
+      {"number", DigitField::kNumber},   {"written", DigitField::kWrittenScore},
+      {"other", DigitField::kOtherScore}};
+  size_t colon = text.find(':');
+  if (colon == std::string::npos) return false;
+  std::string name = text.substr(0, colon);
+  for (const auto& [field_name, field] : kFields) {
+    if (name == field_name && ParseInt(text.c_str() + colon + 1, 0, 2, fault.digit)) {
+      fault.field = field;
+      fault.kind = kind;
+      return true;
+    }
+  }
+  return false;
+}
+
+// Applies one option of the card command; false when its value is bad.
+bool ApplyCardOption(const std::string& name, const std::string& value, const LayoutRecord& layout,
+                     StudentCardContent& card) {
+  const char* text = value.c_str();
+  if (name == "--grade") return ParseInt(text, 1, 3, card.grade);
+  if (name == "--department") return ParseInt(text, 0, 99, card.department);
+  if (name == "--subject") return ParseInt(text, 0, 99, card.subject);
+  if (name == "--class") return ParseInt(text, 0, 99, card.class_number);
+  if (name == "--number") return ParseInt(text, 0, 99, card.number);
+  if (name == "--absence") {
+    return value == "0" || (ParseInt(text, -7, -2, card.absence) && card.absence != -5);
+  }
+  if (name == "--written" || name == "--other") {
+    int tenths = 0;
+    if (!ParseTenths(value, tenths) || tenths > 999) return false;
+    (name == "--written" ? card.written_score : card.other_score) = tenths;
+    return true;
+  }
+  if (name == "--answers") {
+    std::vector<std::string> fields = CommaFields(value);
+    if (fields.size() > card.answers.size()) return false;
+    for (size_t q = 0; q < fields.size(); ++q) {
+      if (fields[q].find_first_not_of("12345") != std::string::npos) return false;
+      card.answers[q] = tallyo::AnswerSetFromDigits(fields[q]);
+    }
+    return true;
+  }
+  if (name == "--per-question") {
+    std::vector<std::string> fields = CommaFields(value);
+    if (fields.size() > card.integer_point_marks.size()) return false;
+    for (size_t q = 0; q < fields.size(); ++q) {
+      if (fields[q].empty()) continue;  // no marks
+      int tenths = 0;
+      if (!ParseTenths(fields[q], tenths)) return false;
+      auto marks = tallyo::cardgen::PointMarksForScore(layout, tenths);
+      if (!marks) {
+        std::fprintf(stderr, "cardgen: the layout's point marks cannot make %s\n",
+                     fields[q].c_str());
+        return false;
+      }
+      card.integer_point_marks[q] = marks->first;
+      card.decimal_point_marks[q] = marks->second;
+    }
+    return true;
+  }
+  if (name == "--blank" || name == "--two-marks") {
+    DigitFault fault;
+    auto kind = name == "--blank" ? DigitFault::Kind::kBlank : DigitFault::Kind::kTwoMarks;
+    if (!ParseDigitFault(value, kind, fault)) return false;
+    card.digit_faults.push_back(fault);
+    return true;
+  }
+  if (name == "--stray") {
+    std::vector<std::string> fields = CommaFields(value);
+    tallyo::cardgen::CellPosition cell;
+    if (fields.size() != 2 || !ParseInt(fields[0].c_str(), 1, tallyo::kSheetColumns, cell.column) ||
+        !ParseInt(fields[1].c_str(), 1, tallyo::kSheetLines, cell.line)) {
+      return false;
+    }
+    card.stray_marks.push_back(cell);
+    return true;
+  }
+  return false;
+}
+
+int Card(const std::vector<std::string>& args) {
+  std::string out;
+  std::string folder;
+  bool append = false;
+  std::vector<std::pair<std::string, std::string>> card_options;
+  for (size_t i = 0; i < args.size(); ++i) {
+    if (args[i] == "--append") {
+      append = true;
+    } else if (i + 1 >= args.size()) {
+      std::fprintf(stderr, "cardgen: %s needs a value\n%s", args[i].c_str(), kUsage);
+      return 2;
+    } else if (args[i] == "--out") {
+      out = args[++i];
+    } else if (args[i] == "--folder") {
+      folder = args[++i];
+    } else {
+      card_options.emplace_back(args[i], args[i + 1]);
+      ++i;
+    }
+  }
+  if (out.empty()) return std::fputs(kUsage, stderr), 2;
+
+  LayoutRecord layout = tallyo::DemoStudentLayout();
+  if (!folder.empty() && !LoadStudentLayout(folder, layout)) return 1;
+  StudentCardContent card;
+  for (const auto& [name, value] : card_options) {
+    if (!ApplyCardOption(name, value, layout, card)) {
+      std::fprintf(stderr, "cardgen: bad argument %s %s\n%s", name.c_str(), value.c_str(), kUsage);
+      return 2;
+    }
+  }
+
+  std::vector<tallyo::Sheet> sheets;
+  if (append && tallyo::IsFilePresent(out)) {
+    std::string error;
+    if (!tallyo::ReadSheetFile(out, sheets, error)) {
+      std::fprintf(stderr, "cardgen: %s\n", error.c_str());
+      return 1;
+    }
+  }
+  sheets.push_back(MarkStudentCard(layout, card));
+  if (!tallyo::WriteSheetFile(out, sheets)) {
+    std::fprintf(stderr, "cardgen: cannot write %s\n", out.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -178,6 +352,7 @@ int main(int argc, char** argv) {
   args.erase(args.begin());
   if (command == "demo-folder") return DemoFolder(args);
   if (command == "stack") return Stack(args);
+  if (command == "card") return Card(args);
   std::fputs(kUsage, stderr);
   return 2;
 }

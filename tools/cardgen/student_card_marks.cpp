@@ -1,6 +1,7 @@
 #include "tools/cardgen/student_card_marks.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace tallyo::cardgen {
 namespace {
@@ -270,6 +271,45 @@ Sheet LayoutFootprint(const LayoutRecord& layout) {
 int PointMarkTenths(const LayoutRecord& layout, bool integer_part, int m) {
   if (m < 0 || m >= 10) return 0;
   return integer_part ? 10 * layout.Item(91 + m) : layout.Item(108 + m);
+}
+
+namespace {
+
+// Every choice of marks of one part with what it is worth: all subsets where
+// marks add up, else no mark or a single one.
+std::vector<std::pair<uint64_t, int>> PartChoices(const LayoutRecord& layout, bool integer_part) {
+  const int marks = std::clamp(layout.Item(integer_part ? 88 : 105), 0, 10);
+  const bool summed = layout.Setting(7) == 1;
+  std::vector<std::pair<uint64_t, int>> choices = {{0, 0}};
+  if (layout.Item(integer_part ? 84 : 101) == 0) return choices;
+  if (!summed) {
+    for (int m = 0; m < marks; ++m) {
+      choices.push_back({uint64_t{1} << m, PointMarkTenths(layout, integer_part, m)});
+    }
+    return choices;
+  }
+  for (uint64_t bits = 1; bits < (uint64_t{1} << marks); ++bits) {
+    int value = 0;
+    for (int m = 0; m < marks; ++m) {
+      if (bits & (uint64_t{1} << m)) value += PointMarkTenths(layout, integer_part, m);
+    }
+    choices.push_back({bits, value});
+  }
+  return choices;
+}
+
+}  // namespace
+
+std::optional<std::pair<uint64_t, uint64_t>> PointMarksForScore(const LayoutRecord& layout,
+                                                                int tenths) {
+  const auto integer_choices = PartChoices(layout, true);
+  const auto decimal_choices = PartChoices(layout, false);
+  for (const auto& [integer_marks, integer_value] : integer_choices) {
+    for (const auto& [decimal_marks, decimal_value] : decimal_choices) {
+      if (integer_value + decimal_value == tenths) return std::pair{integer_marks, decimal_marks};
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace tallyo::cardgen

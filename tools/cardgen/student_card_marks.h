@@ -2,6 +2,10 @@
 // places them, so tests can feed the reader with cards of known contents.
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <utility>
+
 #include "core/layout_record.h"
 #include "tools/cardgen/student_card.h"
 #include "tools/sheet_file/sheet_file.h"
@@ -20,5 +24,11 @@ Sheet LayoutFootprint(const LayoutRecord& layout);
 // of a point: integer marks count their item's whole points, decimal marks
 // their item's tenths; marks beyond the tenth are worth nothing.
 int PointMarkTenths(const LayoutRecord& layout, bool integer_part, int m);
+
+// Point marks (integer part, decimal part) that give a per-question score of
+// `tenths` under the layout: at most one mark per part unless the layout
+// adds marks up. Nothing when no choice of marks gives that score.
+std::optional<std::pair<uint64_t, uint64_t>> PointMarksForScore(const LayoutRecord& layout,
+                                                                int tenths);
 
 }  // namespace tallyo::cardgen
