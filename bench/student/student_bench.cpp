@@ -117,14 +117,15 @@ int LineListWireBytes(const Sheet& sheet) {
   return bytes;
 }
 
-std::vector<int> EntryAnswers(int i) {
+// Answers of a card entered straight into the list: options 1..5 in turn.
+std::vector<int> EntryAnswers() {
   std::vector<int> answers(60);
-  for (int q = 0; q < 60; ++q) answers[static_cast<size_t>(q)] = 1 << ((i + q) % 5);
+  for (int q = 0; q < 60; ++q) answers[static_cast<size_t>(q)] = 1 << (q % 5);
   return answers;
 }
 
 void MeasureMemory() {
-  std::vector<int> answers = EntryAnswers(0);
+  std::vector<int> answers = EntryAnswers();
   std::vector<int> scores(20, 35);
   struct mallinfo2 before = mallinfo2();
   rusage usage_before;
@@ -150,7 +151,7 @@ void MeasureMemory() {
 }
 
 void MeasureEntering(int repeats) {
-  std::vector<int> answers = EntryAnswers(0);
+  std::vector<int> answers = EntryAnswers();
   std::vector<int> scores(20, 35);
   std::vector<double> totals(kMaxStudentCards, 0.0);
   for (int r = 0; r < repeats; ++r) {
