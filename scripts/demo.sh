@@ -15,10 +15,14 @@ for f in tallyo libvarnel.so cardgen reader-sim; do
   [ -e "$bin/$f" ] || { echo "demo: $bin/$f is missing; build first (scripts/run.sh)" >&2; exit 1; }
 done
 
-# The program folder is the folder of the executable, so tallyo and the
-# driver library are copied (not linked) beside the configuration files.
+# The program folder is the folder of the executable, so tallyo, the driver
+# library and the help page are copied (not linked) beside the configuration
+# files.
 mkdir -p "$demo"
 cp -f "$bin/tallyo" "$bin/libvarnel.so" "$demo/"
+for f in tallyo-help.html tallyo.chm; do
+  if [ -e "$bin/$f" ]; then cp -f "$bin/$f" "$demo/"; fi
+done
 "$bin/cardgen" demo-folder "$demo" --school-kind "${DEMO_SCHOOL_KIND:-0}"
 "$bin/cardgen" stack --folder "$demo" --out "$demo/sample_cards.txt" \
   --count "${DEMO_CARDS:-40}" --seed "${DEMO_SEED:-1}" --faults "${DEMO_FAULTS:-0.15}" \
