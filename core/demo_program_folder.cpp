@@ -2,27 +2,41 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <initializer_list>
+#include <iterator>
 
 #include "core/files.h"
 #include "core/messages.h"
 #include "core/record_file.h"
 
 namespace tallyo {
+namespace {
+
+// A record whose first bytes are `leading` (the settings) and whose items
+// are given as (item, value) pairs; everything else is 0.
+template <size_t N>
+LayoutRecord MakeRecord(std::initializer_list<uint8_t> leading, const int (&items)[N][2]) {
+  LayoutRecord record;
+  std::copy(leading.begin(), leading.end(), record.bytes.begin());
+  for (const auto& [item, value] : items) record.SetItem(item, value);
+  return record;
+}
+
+}  // namespace
 
 LayoutRecord DemoReaderSettings() {
   LayoutRecord record;
-  const uint8_t bytes[7] = {7, 0, 2, 0, 1, 0, 5};
-  for (int i = 0; i < 7; ++i) record.bytes[static_cast<size_t>(i)] = bytes[i];
+  const uint8_t bytes[] = {7, 0, 2, 0, 1, 0, 5};
+  std::copy(std::begin(bytes), std::end(bytes), record.bytes.begin());
   return record;
 }
 
 LayoutRecord DemoStudentLayout() {
-  LayoutRecord layout;
   // 일반카드, timing marks at the bottom, digits and questions 세로방향,
   // 5 options, one point mark per part.
-  const uint8_t settings[9] = {0, 0, 0, 0, 0, 1, 0, 0, 0};
-  for (int i = 0; i < 9; ++i) layout.bytes[static_cast<size_t>(i)] = settings[i];
+  const std::initializer_list<uint8_t> settings = {0, 0, 0, 0, 0, 1, 0, 0, 0};
 
   // Item number and value, in item order. Lines count down from the top
   // row (48) because the timing marks are at the bottom.
@@ -45,16 +59,13 @@ LayoutRecord DemoStudentLayout() {
       {101, 32}, {102, 36}, {105, 2}, {106, 1}, {107, 2}, {108, 0}, {109, 5},
   };
   // clang-format on
-  for (const auto& [item, value] : items) layout.SetItem(item, value);
-  return layout;
+  return MakeRecord(settings, items);
 }
 
 LayoutRecord DemoAnswerKeyLayout() {
-  LayoutRecord layout;
   // 일반카드, timing marks at the bottom, 세로방향 everywhere, 5 options,
   // one point mark per part.
-  const uint8_t settings[9] = {0, 0, 0, 0, 0, 1, 0, 0, 0};
-  for (int i = 0; i < 9; ++i) layout.bytes[static_cast<size_t>(i)] = settings[i];
+  const std::initializer_list<uint8_t> settings = {0, 0, 0, 0, 0, 1, 0, 0, 0};
   // clang-format off
   const int items[][2] = {
       {1, 45},
@@ -72,16 +83,13 @@ LayoutRecord DemoAnswerKeyLayout() {
       {102, 2}, {103, 1}, {104, 2}, {105, 0}, {106, 5},
   };
   // clang-format on
-  for (const auto& [item, value] : items) layout.SetItem(item, value);
-  return layout;
+  return MakeRecord(settings, items);
 }
 
 LayoutRecord DemoScoreLayout() {
-  LayoutRecord layout;
   // 일반카드, timing marks at the bottom, 세로방향, 100 in its own mark, a
   // single 0 is zero.
-  const uint8_t settings[8] = {0, 0, 0, 0, 0, 0, 0, 0};
-  for (int i = 0; i < 8; ++i) layout.bytes[static_cast<size_t>(i)] = settings[i];
+  const std::initializer_list<uint8_t> settings = {0, 0, 0, 0, 0, 0, 0, 0};
   // clang-format off
   const int items[][2] = {
       {1, 45},
@@ -94,8 +102,7 @@ LayoutRecord DemoScoreLayout() {
       {48, 24}, {49, 10}, {50, 5}, {51, 24}, {52, 6}, {53, 24},
   };
   // clang-format on
-  for (const auto& [item, value] : items) layout.SetItem(item, value);
-  return layout;
+  return MakeRecord(settings, items);
 }
 
 namespace {
