@@ -1,5 +1,6 @@
-// cardgen: prepares a demo program folder and writes stacks of generated
-// student cards as sheet files for the reader simulator.
+// cardgen: prepares a demo program folder and writes student cards -
+// seeded random stacks or one card of given contents - as sheet files for
+// the reader simulator.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,7 +28,7 @@ const char kUsage[] =
     "usage:\n"
     "  cardgen demo-folder FOLDER [--school-kind 0|1]\n"
     "      creates FOLDER with varnel.cfg and CARD.CFG (demo reader settings and\n"
-    "      student layout) where they are missing\n"
+    "      card layouts) where they are missing\n"
     "  cardgen stack --out FILE [--folder FOLDER] [--count N] [--seed S]\n"
     "                [--faults FRACTION] [--grade G] [--department D] [--subject S]\n"
     "                [--per-class P] [--list]\n"
