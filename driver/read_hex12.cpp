@@ -10,23 +10,10 @@
 #include "connection.h"
 #include "protocol_steps.h"
 #include "read_routines.h"
+#include "status_table.h"
 
 namespace varnel {
 namespace {
-
-struct Status {
-  char status;
-  int32_t code;
-  const char* text;
-};
-
-const Status kStatuses[] = {
-    {'5', -102, "용지가 없습니다(%c)"},
-    {'4', -104, "타이밍마크에 이상이 있습니다(%c)"},
-    {'3', -107, "카드에 이상이 있습니다(%c)"},
-    {'2', -103, "종이가 걸렸습니다(%c)"},
-    {'1', -108, "제어명령에 이상이 있습니다(%c)"},
-};
 
 int HexDigit(uint8_t character) {
   if (character >= '0' && character <= '9') return character - '0';
@@ -57,10 +44,7 @@ int32_t ReadHex12(int column_count, char* msg) {
   const int status = ReadByte();
   if (status == kTimedOut) return FailNoByte(msg);
   if (status != '0') {
-    for (const Status& entry : kStatuses) {
-      if (status == entry.status) return Fail(msg, entry.code, entry.text, status);
-    }
-    return Fail(msg, -1, "리더 오류입니다(%c)", status);
+    return FailStatus(FindStatus(kDigitStatuses, status), status, msg);
   }
 
   char count[16];

@@ -13,6 +13,7 @@
 #include "connection.h"
 #include "protocol_steps.h"
 #include "read_routines.h"
+#include "status_table.h"
 
 namespace varnel {
 namespace {
@@ -23,30 +24,16 @@ constexpr int kColumnRoom = kReceiveBufferSize / kColumns;
 constexpr int kColumnText = kColumnRoom - 1;
 constexpr int kLineCharacters = 48;
 
-struct Status {
-  char status;
-  int32_t code;
-  const char* text;
-};
-
 // Faults only types 8 and 11 report.
-const Status kWideStatuses[] = {
+const StatusRow kWideStatuses[] = {
     {'6', -110, "종이가 두장 걸렸습니다(%c)"},         {'7', -116, "REJECTER쪽에 종이걸림(%c)"},
     {'8', -115, "REJECTER쪽의 HARD에러(%c)"},          {'9', -114, "COVER가 열렸습니다(%c)"},
     {':', -112, "종이전송에 이상있음/SKEW(%c)"},       {';', -106, "해독 UNIT부의 HARD에러(%c)"},
     {'<', -106, "해독 센서의 농도LEVEL 조정불량(%c)"},
 };
 
-const Status kStatuses[] = {
-    {'5', -102, "용지가 없습니다(%c)"},
-    {'4', -104, "타이밍마크에 이상이 있습니다(%c)"},
-    {'3', -107, "카드에 이상이 있습니다(%c)"},
-    {'2', -103, "종이가 걸렸습니다(%c)"},
-    {'1', -108, "제어명령에 이상이 있습니다(%c)"},
-};
-
-// Types 7 and 10.
-const Status kFaultStatuses[] = {
+// Types 7 and 10, which have statuses of their own.
+const StatusRow kLetterStatuses[] = {
     {'B', -102, "용지가 없습니다(%c)"},
     {'@', -104, "타이밍마크에 이상이 있습니다(%c)"},
     {'4', -112, "용지 전송오류/SKEW (%c)"},
@@ -60,19 +47,6 @@ const Status kFaultStatuses[] = {
     {'P', -108, "제어명령에 이상이 있습니다(%c)"},
 };
 
-template <size_t N>
-const Status* Find(const Status (&table)[N], int status) {
-  for (const Status& entry : table) {
-    if (entry.status == status) return &entry;
-  }
-  return nullptr;
-}
-
-int32_t FailStatus(const Status* entry, int status, char* msg) {
-  if (entry == nullptr) return Fail(msg, -1, "리더 오류입니다(%c)", status);
-  return Fail(msg, entry->code, entry->text, status);
-}
-
 int32_t FailReaderStatus(int reader_type, int status, char* msg) {
   if (reader_type == 7 || reader_type == 10) {
     Send('?');
@@ -81,12 +55,13 @@ int32_t FailReaderStatus(int reader_type, int status, char* msg) {
     if (ReadByte() == kTimedOut) return FailNoByte(msg);  // its value changes nothing
     if (status >= 'p' && status <= 'w')
       return Fail(msg, -111, "리더상태에 오류가 있습니다(%c)", status);
-    return FailStatus(Find(kFaultStatuses, status), status, msg);
+    return FailStatus(FindStatus(kLetterStatuses, status), status, msg);
   }
   if (reader_type == 8 || reader_type == 11) {
-    if (const Status* entry = Find(kWideStatuses, status)) return FailStatus(entry, status, msg);
+    if (const StatusRow* entry = FindStatus(kWideStatuses, status))
+      return FailStatus(entry, status, msg);
   }
-  return FailStatus(Find(kStatuses, status), status, msg);
+  return FailStatus(FindStatus(kDigitStatuses, status), status, msg);
 }
 
 }  // namespace
