@@ -1,7 +1,9 @@
 // OmrOpen, OmrClose and OmrRead: argument checks, their error boxes and the
 // serial port they open.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <termios.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -76,6 +78,41 @@ TEST(OmrOpenTest, PortCodesReachComOneToNine) {
   }
   EXPECT_EQ(OmrClose(), 0);
   EXPECT_TRUE(boxes.boxes().empty());
+}
+
+TEST(OmrOpenTest, SetsARawLineInTheFormatOfTheCodes) {
+  struct Case {
+    int baud, parity, data_bits, stop_bits;
+    speed_t speed;
+    tcflag_t stop_bit;
+  };
+  // (A pseudo-terminal always keeps eight bits without parity, so only speed
+  // and stop bits show here.)
+  const Case cases[] = {
+      {0, 0, 1, 0, B9600, 0},
+      {1, 1, 0, 0, B19200, 0},
+      {2, 2, 1, 1, B38400, CSTOPB},
+      {3, 0, 0, 1, B115200, CSTOPB},
+  };
+  PtyPeer peer;
+  PortName port(0, peer.device());
+  // A descriptor opened before the library's sees the settings of the line.
+  const int line = open(peer.device().c_str(), O_RDWR | O_NOCTTY);
+  ASSERT_GE(line, 0);
+  for (const Case& c : cases) {
+    ASSERT_EQ(OmrOpen(VARNEL_CALLER_ID, 0, 0, c.baud, c.parity, c.data_bits, c.stop_bits), 0);
+    termios settings{};
+    ASSERT_EQ(tcgetattr(line, &settings), 0);
+    EXPECT_EQ(cfgetospeed(&settings), c.speed);
+    EXPECT_EQ(cfgetispeed(&settings), c.speed);
+    EXPECT_EQ(settings.c_cflag & CSTOPB, c.stop_bit) << c.baud;
+    EXPECT_EQ(settings.c_cflag & CRTSCTS, 0u) << "hardware flow control";
+    EXPECT_EQ(settings.c_iflag & (IXON | IXOFF | IXANY | ICRNL | ISTRIP), 0u);
+    EXPECT_EQ(settings.c_lflag & (ICANON | ECHO | ISIG), 0u);
+    EXPECT_EQ(settings.c_oflag & OPOST, 0u);
+  }
+  OmrClose();
+  close(line);
 }
 
 TEST(OmrOpenTest, AnotherProcessCannotOpenAPortInUse) {
