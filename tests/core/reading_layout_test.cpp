@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/layout_tables.h"
+#include "core/settings.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -66,6 +67,23 @@ TEST(ReadingLayout, LoadLowersTheCopyButNotTheFile) {
   EXPECT_EQ(copy.Item(1), 90);
   EXPECT_EQ(copy.Item(35), 60);
   EXPECT_EQ(static_cast<uint8_t>(folder.Read("CARD.CFG")[3 * kRecordSize + 48]), 80);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// The reading screens set the sensor from the reader record's byte 6: 1..14
+// as stored, anything else the default 5.
+TEST(ReadingLayout, SensitivityOutsideOneToFourteenBecomesFive) {
+  ScriptedDialogs dialogs;
+  TempFolder folder;
+  CardConfig().set_name(folder.File("CARD.CFG"));
+  const int cases[][2] = {{0, 5}, {1, 1}, {8, 8}, {14, 14}, {15, 5}, {255, 5}};
+  for (const auto& [stored, used] : cases) {
+    uint8_t record[kRecordSize] = {};
+    record[6] = static_cast<uint8_t>(stored);
+    ASSERT_EQ(WriteLayoutRecord(record, kReaderSettingsRecord), 1);
+    InitSettings();
+    EXPECT_EQ(Reader.sensitivity, used) << "byte 6 = " << stored;
+  }
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
