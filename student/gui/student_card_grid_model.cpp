@@ -24,7 +24,7 @@ StudentCardGridModel::StudentCardGridModel(const StudentCardList& list, QObject*
       rows_(list.Count()),
       columns_(list.ColumnCount()),
       cell_font_(QStringLiteral("굴림"), 10),
-      header_font_(QStringLiteral("굴림"), 11) {}
+      fixed_font_(QStringLiteral("굴림"), 11) {}
 
 int StudentCardGridModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : std::max(rows_, 1);
@@ -81,7 +81,7 @@ QVariant StudentCardGridModel::headerData(int section, Qt::Orientation orientati
     case Qt::ToolTipRole:
       return FromCp949(list_.CellHint(0, section));
     case Qt::FontRole:
-      return header_font_;
+      return fixed_font_;
     case Qt::TextAlignmentRole:
       return int(Qt::AlignCenter);
     default:
@@ -110,16 +110,16 @@ QVariant StudentCardGridModel::Foreground(int row, int column) const {
   }
 }
 
-// Row 0: a row without a card.
+// Row 0: a row without a card. The fixed columns are fixed cells and take
+// the fixed font; the answered count matches their size.
 QVariant StudentCardGridModel::Font(int row, int column) const {
+  QFont font = column < kFixedColumns ? fixed_font_ : cell_font_;
   if (row >= 1 && ((column == kStudentClassColumn && ClassChangesAt(row)) ||
                    column == kStudentAnsweredColumn)) {
-    QFont font = cell_font_;
     font.setBold(true);
     if (column == kStudentAnsweredColumn) font.setPointSize(11);
-    return font;
   }
-  return cell_font_;
+  return font;
 }
 
 QVariant StudentCardGridModel::Background(int row, int column) const {

@@ -42,7 +42,7 @@ class StudentCardGridModel : public QAbstractTableModel {
   int rows_ = 0;  // cards shown, as the view knows them
   int columns_ = 0;
   QFont cell_font_;
-  QFont header_font_;
+  QFont fixed_font_;  // the header row and the fixed columns
 };
 
 }  // namespace tallyo

@@ -202,6 +202,9 @@ void TFormVlCard2::BuildControls() {
   AdvGrid1->verticalHeader()->hide();
   AdvGrid1->verticalHeader()->setDefaultSectionSize(22);
   AdvGrid1->horizontalHeader()->setMinimumSectionSize(10);
+  // The header keeps its plain fixed font over the current column too.
+  AdvGrid1->horizontalHeader()->setHighlightSections(false);
+  AdvGrid1->fixedPart()->horizontalHeader()->setHighlightSections(false);
   AdvGrid1->setWordWrap(false);
   AdvGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   AdvGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -459,10 +462,10 @@ void TFormVlCard2::BitBtn1Click() {
   };
   steps.refresh_now = [this, alive] { return alive && entered_in_loop_ % refresh_interval_ == 0; };
   SheetReader* reader = reader_;
-  RunReadLoop(steps, *reader);
+  bool ran = RunReadLoop(steps, *reader);
   if (!alive) return;
   SetButtonsEnabled(true);
-  AdvGrid1->scrollToBottom();
+  if (ran) AdvGrid1->scrollToBottom();  // a reader that did not open leaves the grid alone
 }
 
 void TFormVlCard2::BitBtn2Click() {

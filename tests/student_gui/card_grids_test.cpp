@@ -84,6 +84,9 @@ TEST_F(CardGridsTest, ShapeHeadersAndWidths) {
     return shown;
   };
   EXPECT_EQ(fixed_columns(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
+  // The header stays in its plain fixed font over the current column too.
+  EXPECT_FALSE(grid->horizontalHeader()->highlightSections());
+  EXPECT_FALSE(fixed->horizontalHeader()->highlightSections());
   screen->cards().Reset(20, 0);
   EXPECT_EQ(model->columnCount(), 27);
   EXPECT_EQ(fixed_columns(), (std::vector<int>{0, 1, 2, 3, 4, 5}));
@@ -120,6 +123,12 @@ TEST_F(CardGridsTest, CellsTextsColoursAndHints) {
   QFont answered = Cell(1, 6, Qt::FontRole).value<QFont>();
   EXPECT_TRUE(answered.bold());
   EXPECT_EQ(answered.pointSize(), 11);
+  // The fixed columns are fixed cells: the fixed font, bold only where the class changes.
+  QFont number = Cell(1, 2, Qt::FontRole).value<QFont>();
+  EXPECT_EQ(number.pointSize(), 11);
+  EXPECT_FALSE(number.bold());
+  EXPECT_EQ(Cell(1, 1, Qt::FontRole).value<QFont>().pointSize(), 11);
+  EXPECT_EQ(Cell(1, F, Qt::FontRole).value<QFont>().pointSize(), 10);
   EXPECT_EQ(Cell(1, 9, Qt::TextAlignmentRole).toInt(), int(Qt::AlignCenter));
 
   // Several options red; blanks yellow up to the last answered question only.

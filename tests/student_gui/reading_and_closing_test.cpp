@@ -2,6 +2,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
+#include <QTableView>
 #include <QToolButton>
 #include <functional>
 
@@ -15,18 +17,21 @@ namespace {
 class WatchingReader : public SheetReader {
  public:
   std::function<int(std::string&)> on_read;
+  int open_result = 0;
   int opens = 0;
+  int reads = 0;
   int closes = 0;
   int column_count = 0;
 
   int Open(const ReaderSettings&) override {
     ++opens;
-    return 0;
+    return open_result;
   }
   void SetSensitivity(int) override {}
   void SetTimingCheck(int) override {}
   int Read(int columns, std::string& message) override {
     column_count = columns;
+    ++reads;
     return on_read(message);
   }
   void Close() override { ++closes; }
@@ -78,6 +83,25 @@ TEST_F(ReadingAndClosingTest, ButtonsStayDisabledWhileTheLoopRuns) {
   EXPECT_EQ(screen->selection().department, 1);
   EXPECT_EQ(screen->selection().department_text, "01");
   EXPECT_EQ(screen->selection().subject, 7);
+}
+
+TEST_F(ReadingAndClosingTest, ReaderThatDoesNotOpenLeavesTheScreenAsItWas) {
+  Show();
+  Child<QLineEdit>("KyeEdit")->setText("1");
+  Child<QLineEdit>("GwaEdit")->setText("3");
+  for (int number = 1; number <= 60; ++number) EnterCard(1, number);
+  auto* grid = Child<QTableView>("AdvGrid1");
+  grid->scrollToTop();
+  screen->SetSheetReader(&reader);
+  reader.open_result = -1;  // the driver has told the user
+  Child<QPushButton>("BitBtn1")->click();
+
+  EXPECT_EQ(reader.opens, 1);
+  EXPECT_EQ(reader.reads, 0);
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(grid->verticalScrollBar()->value(), 0);
+  EXPECT_TRUE(Enabled("BitBtn1"));
+  EXPECT_EQ(screen->cards().Count(), 60);
 }
 
 TEST_F(ReadingAndClosingTest, ScreenClosedInsideTheLoopEndsItSafely) {
