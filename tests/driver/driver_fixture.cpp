@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <time.h>
 #include <unistd.h>
 
 #include "pty_peer.h"
@@ -41,6 +42,12 @@ PortName::~PortName() {
 
 int32_t OpenReader(int32_t reader_type, int32_t port_code) {
   return OmrOpen(VARNEL_CALLER_ID, reader_type, port_code, 2, 0, 1, 0);
+}
+
+double NowSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  return now.tv_sec + now.tv_nsec / 1e9;
 }
 
 void LoadMarks(const std::vector<std::pair<int, int>>& marks) {

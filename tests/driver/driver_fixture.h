@@ -40,6 +40,9 @@ class PortName {
 
 int32_t OpenReader(int32_t reader_type, int32_t port_code = 0);
 
+// A monotonic clock in seconds, for checking how long a read waited.
+double NowSeconds();
+
 // Reads one 140-column sheet with exactly these (column, line) cells marked,
 // through a scripted 48-line reader; the connection is closed afterwards.
 void LoadMarks(const std::vector<std::pair<int, int>>& marks);

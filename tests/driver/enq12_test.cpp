@@ -75,9 +75,14 @@ TEST(Enq12Test, ChecksTheTimingMarkCount) {
 }
 
 TEST(Enq12Test, ASilentReaderTimesOutAfterThreeSeconds) {
+  const double start = NowSeconds();
   const ReadOutcome outcome = ReadFirstSheet(0, {FaultSheet(FaultKind::kSilence, "", 5)}, 10);
+  const double waited = NowSeconds() - start;
   EXPECT_EQ(outcome.result, -101);
   EXPECT_EQ(outcome.message, "리더에서 문자읽기 오류입니다");
+  // Types 0 and 1 wait 3 s for a byte, the others 7 or 9 s.
+  EXPECT_GE(waited, 2.9);
+  EXPECT_LT(waited, 6.0);
 }
 
 }  // namespace

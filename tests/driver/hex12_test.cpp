@@ -72,10 +72,14 @@ TEST(Hex12Test, ReadsTheColumnTextAsHexadecimal) {
   EXPECT_EQ(MarkedCells(), (Cells{{1, 1}, {1, 12}, {2, 9}, {2, 10}, {2, 11}, {2, 12}}));
 }
 
-TEST(Hex12Test, AReplyThatStopsTimesOut) {
+TEST(Hex12Test, AReplyThatStopsTimesOutAfterThreeSeconds) {
+  const double start = NowSeconds();
   const ReadOutcome outcome = ReadFirstSheet(1, {FaultSheet(FaultKind::kSilence, "", 17)}, 10);
+  const double waited = NowSeconds() - start;
   EXPECT_EQ(outcome.result, -101);
   EXPECT_EQ(outcome.message, "리더에서 문자읽기 오류입니다");
+  EXPECT_GE(waited, 2.9);
+  EXPECT_LT(waited, 6.0);
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 // in the middle of a reply, and bytes that make no sense.
 #include <gtest/gtest.h>
 
-#include <ctime>
-
 #include "driver_fixture.h"
 
 namespace varnel_test {
@@ -14,12 +12,6 @@ using tallyo::Sheet;
 
 const char kDeviceGone[] =
     "리더와의 연결이 끊어졌습니다. 통신케이블(USB 변환기)과 리더 전원을 확인하세요";
-
-double NowSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_MONOTONIC, &now);
-  return now.tv_sec + now.tv_nsec / 1e9;
-}
 
 TEST(ReaderFaultsTest, ADeviceThatClosesMidReplyIsAFaultNotAHang) {
   for (int type = 0; type <= 11; ++type) {
