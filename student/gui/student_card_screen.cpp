@@ -202,9 +202,12 @@ void TFormVlCard2::BuildControls() {
   AdvGrid1->verticalHeader()->hide();
   AdvGrid1->verticalHeader()->setDefaultSectionSize(22);
   AdvGrid1->horizontalHeader()->setMinimumSectionSize(10);
-  // The header keeps its plain fixed font over the current column too.
-  AdvGrid1->horizontalHeader()->setHighlightSections(false);
-  AdvGrid1->fixedPart()->horizontalHeader()->setHighlightSections(false);
+  // The header keeps its plain fixed font over the current column too, and a
+  // text a little wider than its narrow column shows whole, not as "1…".
+  for (QTableView* part : {static_cast<QTableView*>(AdvGrid1), AdvGrid1->fixedPart()}) {
+    part->horizontalHeader()->setHighlightSections(false);
+    part->setTextElideMode(Qt::ElideNone);
+  }
   AdvGrid1->setWordWrap(false);
   AdvGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   AdvGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
