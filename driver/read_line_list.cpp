@@ -90,24 +90,27 @@ int32_t ReadLineList(int reader_type, int column_count, char* msg) {
     if (lengths[c - 1] == kTimedOut) return FailNoByte(msg);
     if (lengths[c - 1] == kTooLong && overlong_column == 0) overlong_column = c;
   }
-  if (overlong_column != 0) {
-    return Fail(msg, -1,
-                "읽기 실패 - %d번째 칼럼의 자료가 너무 깁니다. 리더 종류 설정을 확인하세요",
-                overlong_column);
-  }
-
-  const int base = reader_type == 2 ? 'A' : '0';
-  for (int c = 1; c <= column_count; ++c) {
-    const uint8_t* text = lines + kColumnRoom * (c - 1);
-    for (int i = 0; i < kLineCharacters && i < lengths[c - 1]; ++i) {
-      const int index = text[i] - base;
-      if (index >= 0 && index < kLines) SetCell(c, index + 1);
+  if (overlong_column == 0) {
+    const int base = reader_type == 2 ? 'A' : '0';
+    for (int c = 1; c <= column_count; ++c) {
+      const uint8_t* text = lines + kColumnRoom * (c - 1);
+      for (int i = 0; i < kLineCharacters && i < lengths[c - 1]; ++i) {
+        const int index = text[i] - base;
+        if (index >= 0 && index < kLines) SetCell(c, index + 1);
+      }
     }
   }
+  // The reader sent every column, so it gets its closing command even when
+  // we refuse the sheet.
   if (reader_type == 8 || reader_type == 11) {
     Send(kDc3);
     SendText("R04");
     Send(kCr);
+  }
+  if (overlong_column != 0) {
+    return Fail(msg, -1,
+                "읽기 실패 - %d번째 칼럼의 자료가 너무 깁니다. 리더 종류 설정을 확인하세요",
+                overlong_column);
   }
   return 0;
 }

@@ -126,18 +126,23 @@ TEST(LineListTest, IgnoresCharactersOutsideTheLines) {
 }
 
 TEST(LineListTest, AnOverlongColumnLineFailsTheSheetAndKeepsTheLineInStep) {
-  Sheet overlong = PatternSheet(10);
-  overlong.faults.push_back({FaultKind::kLong, "", 3000});
-  const Sheet good = PatternSheet(10);
-  tallyo::testing::ReaderSimulator reader(6, {overlong, good});
-  const ReadOutcome first = ReadSheet(reader, 6, 10);
-  EXPECT_EQ(first.result, -1);
-  EXPECT_EQ(first.message,
-            "읽기 실패 - 1번째 칼럼의 자료가 너무 깁니다. 리더 종류 설정을 확인하세요");
-  EXPECT_TRUE(MarkedCells().empty());
-  const ReadOutcome second = ReadSheet(reader, 6, 10);
-  EXPECT_EQ(second.result, 0) << second.message;
-  EXPECT_EQ(MarkedCells(), SheetCells(good, 10, 48));
+  for (int type : {6, 11}) {
+    Sheet overlong = PatternSheet(10);
+    overlong.faults.push_back({FaultKind::kLong, "", 3000});
+    const Sheet good = PatternSheet(10);
+    tallyo::testing::ReaderSimulator reader(type, {overlong, good});
+    const ReadOutcome first = ReadSheet(reader, type, 10);
+    EXPECT_EQ(first.result, -1);
+    EXPECT_EQ(first.message,
+              "읽기 실패 - 1번째 칼럼의 자료가 너무 깁니다. 리더 종류 설정을 확인하세요");
+    EXPECT_TRUE(MarkedCells().empty());
+    // The whole reply came, so the exchange ends as usual.
+    EXPECT_EQ(first.sent, std::string("?\r\x10") + "E001010\r" + (type == 11 ? "\x13R04\r" : ""))
+        << "type " << type;
+    const ReadOutcome second = ReadSheet(reader, type, 10);
+    EXPECT_EQ(second.result, 0) << second.message;
+    EXPECT_EQ(MarkedCells(), SheetCells(good, 10, 48));
+  }
 }
 
 }  // namespace
