@@ -68,9 +68,11 @@ TEST_F(SelectionBoxesTest, DepartmentBoxFollowsTheSchoolKind) {
     bool shown;
     bool enabled;
     const char* text;
+    const char* focused;
   };
-  for (const Case& c : {Case{0, false, false, true, "1"}, Case{1, true, true, false, "1"},
-                        Case{1, false, true, true, ""}}) {
+  for (const Case& c :
+       {Case{0, false, false, true, "1", "GwaEdit"}, Case{1, true, true, false, "1", "GwaEdit"},
+        Case{1, false, true, true, "", "KyeEdit"}}) {
     SchoolKind = c.school_kind;
     ForceDepartmentOne = c.force_one;
     Show();
@@ -79,6 +81,7 @@ TEST_F(SelectionBoxesTest, DepartmentBoxFollowsTheSchoolKind) {
     EXPECT_EQ(!Child<QLabel>("KyeLabel")->isHidden(), c.shown);
     EXPECT_EQ(department->isEnabled(), c.enabled);
     EXPECT_EQ(department->text(), c.text);
+    EXPECT_EQ(screen->focusWidget(), Child<QWidget>(c.focused));
   }
 }
 
