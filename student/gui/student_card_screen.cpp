@@ -168,6 +168,7 @@ void TFormVlCard2::BuildControls() {
   auto* total_title = new QLabel(QStringLiteral("총매수"));
   total_title->setAlignment(Qt::AlignCenter);
   total_title->setFrameShape(QFrame::Panel);
+  total_title->setFrameShadow(QFrame::Raised);
   TotPanel = new QLabel;
   TotPanel->setObjectName(QStringLiteral("TotPanel"));
   TotPanel->setAlignment(Qt::AlignCenter);
