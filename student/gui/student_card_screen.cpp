@@ -208,8 +208,8 @@ void TFormVlCard2::BuildControls() {
   for (QTableView* part : {static_cast<QTableView*>(AdvGrid1), AdvGrid1->fixedPart()}) {
     part->horizontalHeader()->setHighlightSections(false);
     part->setTextElideMode(Qt::ElideNone);
+    part->setWordWrap(false);
   }
-  AdvGrid1->setWordWrap(false);
   AdvGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
   AdvGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
   AdvGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
