@@ -7,27 +7,16 @@
 //  - the memory the card list adds when it holds 2999 cards.
 // Exits with 1 when the path did not produce what the generated cards say,
 // so the smoke run in the test suite catches a broken path too.
-#include <malloc.h>
-#include <sys/resource.h>
-#include <time.h>
-
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <string>
-#include <vector>
 
-#include "core/demo_program_folder.h"
-#include "core/read_loop.h"
-#include "core/record_file.h"
+#include "bench/student/student_path_measures.h"
 #include "core/settings.h"
-#include "student/student_card_acceptance.h"
 #include "student/student_card_decoder.h"
 #include "student/student_card_list.h"
 #include "support/reader_simulator.h"
-#include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 #include "tools/cardgen/student_card_marks.h"
 #include "tools/cardgen/student_card_stack.h"
@@ -35,12 +24,6 @@
 
 namespace tallyo {
 namespace {
-
-double Now() {
-  timespec ts;
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
 
 struct Options {
   int cards = kMaxStudentCards;
@@ -65,30 +48,8 @@ bool ParseOptions(int argc, char** argv, Options& options) {
   return argc % 2 == 1;
 }
 
-// The demo layout with all 20 per-question scores.
-LayoutRecord FullLayout() {
-  LayoutRecord layout = DemoStudentLayout();
-  layout.SetItem(79, 20);
-  return layout;
-}
-
-// Answers every question without a person: a duplicate card is refused
-// (the list can hold only 30 classes x 75 numbers, the demo card 29 classes) and reading goes on
-// after it; any other question, such as the empty hopper's, is answered No.
-class BenchDialogs : public testing::ScriptedDialogs {
- public:
-  void ShowMessage(const std::string&, const std::string&, MessageIcon) override {}
-  bool AskYesNo(const std::string& text, const std::string&, MessageIcon) override {
-    return text.starts_with("방금 읽은 카드는 입력되지 않았습니다");
-  }
-  std::optional<ClassAndNumber> AskCardChange(const std::string&) override { return {}; }
-  std::optional<std::string> AskCardEdit(const std::string&, const std::string&) override {
-    return {};
-  }
-};
-
 // What a grid showing the list does when a row arrives: read its cells.
-class RowReader : public StudentCardListObserver {
+class RowReader : public bench::StudentListView {
  public:
   explicit RowReader(const StudentCardList& list) : list_(list) {}
   void CardAppended(int row) override {
@@ -105,77 +66,8 @@ class RowReader : public StudentCardListObserver {
   const StudentCardList& list_;
 };
 
-// Bytes on the line for one sheet with a line-list reader: the host's
-// status query and read command, the status byte and one text line per
-// column (a character per mark and CR).
-int LineListWireBytes(const Sheet& sheet) {
-  int bytes = 2 + 9 + 1;
-  for (int column = 1; column <= sheet.columns; ++column) {
-    for (int line = 1; line <= kSheetLines; ++line) bytes += sheet.IsMarked(column, line);
-    bytes += 1;
-  }
-  return bytes;
-}
-
-// Answers of a card entered straight into the list: options 1..5 in turn.
-std::vector<int> EntryAnswers() {
-  std::vector<int> answers(60);
-  for (int q = 0; q < 60; ++q) answers[static_cast<size_t>(q)] = 1 << (q % 5);
-  return answers;
-}
-
-void MeasureMemory() {
-  std::vector<int> answers = EntryAnswers();
-  std::vector<int> scores(20, 35);
-  struct mallinfo2 before = mallinfo2();
-  rusage usage_before;
-  getrusage(RUSAGE_SELF, &usage_before);
-  {
-    auto list = std::make_unique<StudentCardList>(60, 20);
-    RowReader reader(*list);
-    list->SetObserver(&reader);
-    for (int i = 0; i < kMaxStudentCards; ++i) {
-      StudentCardEntry entry{1 + i / 100 % 30, 1 + i % 75, 0, 4550, 1230, 60, answers, scores, 60};
-      list->EnterStudentCard(entry);
-    }
-    struct mallinfo2 after = mallinfo2();
-    rusage usage_after;
-    getrusage(RUSAGE_SELF, &usage_after);
-    std::printf(
-        "memory: list of %d cards holds %.2f MB of heap; peak resident set grew by %.2f MB\n",
-        list->Count(),
-        static_cast<double>(after.uordblks + after.hblkhd - before.uordblks - before.hblkhd) /
-            1048576.0,
-        static_cast<double>(usage_after.ru_maxrss - usage_before.ru_maxrss) / 1024.0);
-  }
-}
-
-void MeasureEntering(int repeats) {
-  std::vector<int> answers = EntryAnswers();
-  std::vector<int> scores(20, 35);
-  std::vector<double> totals(kMaxStudentCards, 0.0);
-  for (int r = 0; r < repeats; ++r) {
-    StudentCardList list(60, 20);
-    RowReader reader(list);
-    list.SetObserver(&reader);
-    for (int i = 0; i < kMaxStudentCards; ++i) {
-      StudentCardEntry entry{1 + i / 75 % 30, 1 + i % 75, 0, 4550, 1230, 60, answers, scores, 60};
-      double start = Now();
-      list.EnterStudentCard(entry);
-      totals[static_cast<size_t>(i)] += Now() - start;
-    }
-  }
-  auto mean_us = [&](int first, int last) {
-    double sum = 0;
-    for (int i = first; i <= last; ++i) sum += totals[static_cast<size_t>(i)];
-    return sum / (last - first + 1) / repeats * 1e6;
-  };
-  std::printf(
-      "entering: card 1 %.3f us, card %d %.3f us; cards 1-100 %.3f us each, cards %d-%d "
-      "%.3f us each (%d lists)\n",
-      mean_us(0, 0), kMaxStudentCards, mean_us(kMaxStudentCards - 1, kMaxStudentCards - 1),
-      mean_us(0, 99), kMaxStudentCards - 99, kMaxStudentCards,
-      mean_us(kMaxStudentCards - 100, kMaxStudentCards - 1), repeats);
+std::unique_ptr<bench::StudentListView> MakeRowReader(StudentCardList& list) {
+  return std::make_unique<RowReader>(list);
 }
 
 bool MeasureDecoding(const LayoutRecord& layout, int repeats) {
@@ -200,12 +92,12 @@ bool MeasureDecoding(const LayoutRecord& layout, int repeats) {
   DecodedStudentCard decoded = DecodeStudentCard(layout, selection, 0, false, reading);
   bool same = decoded.last_marked_question == 60 && decoded.per_question_read;
   for (int q = 0; q < 60; ++q) same = same && decoded.answers[q] == card.content.answers[q];
-  double start = Now();
+  double start = bench::SecondsNow();
   long checksum = 0;
   for (int i = 0; i < repeats; ++i) {
     checksum += DecodeStudentCard(layout, selection, 0, false, reading).last_marked_question;
   }
-  double seconds = Now() - start;
+  double seconds = bench::SecondsNow() - start;
   std::printf(
       "decoding: %.2f us per sheet (60 questions, 20 per-question scores; %d sheets, "
       "checksum %ld)\n",
@@ -215,60 +107,11 @@ bool MeasureDecoding(const LayoutRecord& layout, int repeats) {
 }
 
 bool MeasurePath(const LayoutRecord& layout, int cards) {
-  cardgen::StackOptions options;
-  options.count = cards;
-  options.fault_fraction = 0;
-  options.students_per_class = 75;
-  std::vector<cardgen::GeneratedCard> stack = cardgen::GenerateStudentCardStack(layout, options);
-  std::vector<Sheet> sheets;
-  long wire_bytes = 0;
-  for (const auto& card : stack) {
-    sheets.push_back(cardgen::MarkStudentCard(layout, card.content));
-    wire_bytes += LineListWireBytes(sheets.back());
-  }
-  testing::ReaderSimulator simulator(Reader.type, sheets, Reader.port + 1);
-
+  bench::StudentStackOnReader stack(layout, cards);
   StudentCardList list(60, 20);
   RowReader reader(list);
   list.SetObserver(&reader);
-  StudentSelection selection{1, 1, 1, "1"};
-  StudentReadingOptions reading;
-  StudentCheckingOptions checking;
-  checking.check_class_change = false;
-  double accepting = 0;
-  int sheets_decoded = 0;
-  ReadLoopSteps steps;
-  steps.column_count = layout.Item(1);
-  steps.decode_sheet = [&] {
-    double start = Now();
-    int result = AcceptStudentCard(list, selection, reading, checking, layout);
-    accepting += Now() - start;
-    ++sheets_decoded;
-    return result;
-  };
-  double start = Now();
-  bool ran = RunReadLoop(steps);
-  double total = Now() - start;
-
-  const int bits_per_byte = 10;
-  const double baud = 38400;
-  double wire_per_sheet = static_cast<double>(wire_bytes) / cards * bits_per_byte / baud;
-  double per_sheet = total / cards;
-  std::printf(
-      "whole path: %d sheets, %d entered, %.1f us per sheet (%.1f us decode, accept and "
-      "enter; the rest reading from the simulator)\n",
-      sheets_decoded, list.Count(), per_sheet * 1e6, accepting / cards * 1e6);
-  std::printf(
-      "whole path: wire time of a sheet at 38400 baud %.2f ms (%ld bytes per sheet); the "
-      "path takes %.2f %% of it\n",
-      wire_per_sheet * 1e3, wire_bytes / cards, per_sheet / wire_per_sheet * 100);
-  // Only so many classes x 75 numbers fit; later cards repeat a key and are refused.
-  int expected = std::min(cards, cardgen::HighestMarkableClass(layout) * 75);
-  if (!ran || sheets_decoded != cards || list.Count() != expected) {
-    std::printf("whole path: expected %d sheets and %d cards in the list\n", cards, expected);
-    return false;
-  }
-  return true;
+  return bench::ReportPath("whole path", stack, bench::RunStudentPath(layout, list, reader));
 }
 
 }  // namespace
@@ -284,15 +127,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   testing::TempFolder folder;
-  if (!PrepareDemoProgramFolder(folder.path(), 0)) return 1;
-  CardConfig().set_name(folder.File("CARD.CFG"));
-  SchoolKind = 0;
-  InitSettings();
-  BenchDialogs dialogs;
+  if (!bench::PrepareBenchProgramFolder(folder)) return 1;
+  bench::BenchDialogs dialogs;
 
-  MeasureMemory();
-  MeasureEntering(options.enter_repeats);
-  const LayoutRecord layout = FullLayout();
+  bench::MeasureMemory("memory", MakeRowReader);
+  bench::MeasureEntering("entering", MakeRowReader, options.enter_repeats);
+  const LayoutRecord layout = bench::FullStudentLayout();
   bool ok = MeasureDecoding(layout, options.decode_repeats);
   ok = MeasurePath(layout, options.cards) && ok;
   return ok ? 0 : 1;
