@@ -106,12 +106,13 @@ bool MeasureDecoding(const LayoutRecord& layout, int repeats) {
   return same;
 }
 
-bool MeasurePath(const LayoutRecord& layout, int cards) {
+bool MeasurePath(const LayoutRecord& layout, int cards, bench::BenchDialogs& dialogs) {
   bench::StudentStackOnReader stack(layout, cards);
   StudentCardList list(60, 20);
   RowReader reader(list);
   list.SetObserver(&reader);
-  return bench::ReportPath("whole path", stack, bench::RunStudentPath(layout, list, reader));
+  return bench::ReportPath("whole path", stack,
+                           bench::RunStudentPath(layout, list, reader, dialogs));
 }
 
 }  // namespace
@@ -134,6 +135,6 @@ int main(int argc, char** argv) {
   bench::MeasureEntering("entering", MakeRowReader, options.enter_repeats);
   const LayoutRecord layout = bench::FullStudentLayout();
   bool ok = MeasureDecoding(layout, options.decode_repeats);
-  ok = MeasurePath(layout, options.cards) && ok;
+  ok = MeasurePath(layout, options.cards, dialogs) && ok;
   return ok ? 0 : 1;
 }

@@ -79,7 +79,16 @@ bool PrepareBenchProgramFolder(const testing::TempFolder& folder) {
 }
 
 bool BenchDialogs::AskYesNo(const std::string& text, const std::string&, MessageIcon) {
-  return text.starts_with("방금 읽은 카드는 입력되지 않았습니다");
+  bool duplicate = text.starts_with("방금 읽은 카드는 입력되지 않았습니다");
+  if (duplicate && !first_refusal_at) first_refusal_at = SecondsNow();
+  return duplicate;
+}
+
+std::optional<double> TakeEnteredPart(BenchDialogs& dialogs, double start) {
+  std::optional<double> seconds;
+  if (dialogs.first_refusal_at) seconds = *dialogs.first_refusal_at - start;
+  dialogs.first_refusal_at.reset();
+  return seconds;
 }
 
 StudentStackOnReader::StudentStackOnReader(const LayoutRecord& layout, int cards)
@@ -104,8 +113,8 @@ double StudentStackOnReader::WireSecondsPerSheet() const {
   return static_cast<double>(wire_bytes_) / cards_ * bits_per_byte / baud;
 }
 
-PathFigures RunStudentPath(const LayoutRecord& layout, StudentCardList& list,
-                           StudentListView& view) {
+PathFigures RunStudentPath(const LayoutRecord& layout, StudentCardList& list, StudentListView& view,
+                           BenchDialogs& dialogs) {
   StudentSelection selection{1, 1, 1, "1"};
   StudentReadingOptions reading;
   StudentCheckingOptions checking;
@@ -126,6 +135,7 @@ PathFigures RunStudentPath(const LayoutRecord& layout, StudentCardList& list,
   double start = SecondsNow();
   figures.ran = RunReadLoop(steps);
   figures.seconds = SecondsNow() - start;
+  figures.entered_part_seconds = TakeEnteredPart(dialogs, start);
   figures.entered = list.Count();
   return figures;
 }
@@ -145,6 +155,13 @@ bool ReportPath(const std::string& label, const StudentStackOnReader& stack,
       "path takes %.2f %% of it\n",
       label.c_str(), stack.WireSecondsPerSheet() * 1e3, stack.WireBytesPerSheet(),
       per_sheet / stack.WireSecondsPerSheet() * 100);
+  if (figures.entered_part_seconds) {
+    // Later sheets repeat keys: each is refused after the duplicate is shown.
+    double entered_per_sheet = *figures.entered_part_seconds / stack.ExpectedEntries();
+    std::printf("%s: sheets 1-%d, all entered: %.1f us per sheet, %.2f %% of the wire time\n",
+                label.c_str(), stack.ExpectedEntries(), entered_per_sheet * 1e6,
+                entered_per_sheet / stack.WireSecondsPerSheet() * 100);
+  }
   if (!figures.ran || figures.sheets_decoded.value_or(cards) != cards ||
       figures.entered != stack.ExpectedEntries()) {
     std::printf("%s: expected %d sheets and %d cards in the list\n", label.c_str(), cards,

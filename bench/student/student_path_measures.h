@@ -37,6 +37,9 @@ class BenchDialogs : public testing::ScriptedDialogs {
  public:
   void ShowMessage(const std::string&, const std::string&, MessageIcon) override {}
   bool AskYesNo(const std::string& text, const std::string&, MessageIcon) override;
+
+  // When the first duplicate of a run was refused (SecondsNow), if one was.
+  std::optional<double> first_refusal_at;
   std::optional<ClassAndNumber> AskCardChange(const std::string&) override { return {}; }
   std::optional<std::string> AskCardEdit(const std::string&, const std::string&) override {
     return {};
@@ -79,11 +82,18 @@ struct PathFigures {
   int entered = 0;                       // cards in the list afterwards
   double seconds = 0;                    // the whole loop
   std::optional<double> accept_seconds;  // decode, accept and enter, summed
+  // From the start to the first refused duplicate: the sheets that were all entered.
+  std::optional<double> entered_part_seconds;
 };
 
-// Runs the read loop over the stack into `list` shown by `view`.
-PathFigures RunStudentPath(const LayoutRecord& layout, StudentCardList& list,
-                           StudentListView& view);
+// Runs the read loop over the stack into `list` shown by `view`; `dialogs`
+// answer the questions and tell when the first duplicate came.
+PathFigures RunStudentPath(const LayoutRecord& layout, StudentCardList& list, StudentListView& view,
+                           BenchDialogs& dialogs);
+
+// The time from `start` to the first refused duplicate, if one came; clears
+// the record for the next run.
+std::optional<double> TakeEnteredPart(BenchDialogs& dialogs, double start);
 
 // Prints the figures of the path under `label`; false when the path did not
 // read every sheet or did not enter the cards it should have.

@@ -1,0 +1,229 @@
+// Prints the figures of the student card path with the list shown as the
+// student card screen shows it:
+//  - the whole path per sheet for a stack of cards read from an unpaced
+//    reader simulator (read, decode, accept, enter into the list) with the
+//    card grid and class summary models attached; again with both grids
+//    shown and a repaint every R cards; and through the screen itself;
+//  - entering card 1 against card 2999 with the models, and with the grids
+//    shown and repainted every R cards;
+//  - the heap and peak memory a full list adds with its grids.
+// Run it with QT_QPA_PLATFORM=offscreen (the default here). Exits with 1
+// when a path did not produce what the generated cards say, so the smoke
+// run in the test suite catches a broken path too.
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QTableView>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include "bench/student/student_path_measures.h"
+#include "core/gui/korean_fonts.h"
+#include "core/ini_file.h"
+#include "core/record_file.h"
+#include "student/gui/class_summary_model.h"
+#include "student/gui/fixed_columns_table_view.h"
+#include "student/gui/student_card_grid_model.h"
+#include "student/gui/student_card_screen.h"
+
+namespace tallyo {
+namespace {
+
+constexpr int kFixedCardColumns = 6;
+
+struct Options {
+  int cards = kMaxStudentCards;
+  int enter_repeats = 5;
+  int refresh_interval = 5;
+};
+
+bool ParseOptions(int argc, char** argv, Options& options) {
+  for (int i = 1; i + 1 < argc; i += 2) {
+    int value = std::atoi(argv[i + 1]);
+    if (value < 1) return false;
+    if (std::strcmp(argv[i], "--cards") == 0) {
+      options.cards = value;
+    } else if (std::strcmp(argv[i], "--enter-repeats") == 0) {
+      options.enter_repeats = value;
+    } else if (std::strcmp(argv[i], "--refresh") == 0) {
+      options.refresh_interval = value;
+    } else {
+      return false;
+    }
+  }
+  return argc % 2 == 1;
+}
+
+// The read loop's refreshes run the window messages, as in the program.
+class GuiBenchDialogs : public bench::BenchDialogs {
+ public:
+  void ProcessPendingEvents() override { QCoreApplication::processEvents(); }
+};
+
+// The two models of the student card screen following the list as the
+// screen makes them follow it; the window messages run every R cards.
+class GridModels : public bench::StudentListView {
+ public:
+  GridModels(const StudentCardList& list, int refresh_interval)
+      : grid(list), summary(list), refresh_interval_(refresh_interval) {}
+
+  void CardsReset() override {
+    grid.CardsReset();
+    summary.SummaryReset();
+  }
+  void CardAppended(int row) override {
+    grid.CardAppended(row);
+    ++entered_;
+    if (row % refresh_interval_ == 0) ScrollTo(row);
+  }
+  void CardChanged(int row) override { grid.CardChanged(row); }
+  void CardRemoved(int row) override { grid.CardRemoved(row); }
+  void ClassSummaryChanged(int column, bool added) override { summary.ClassChanged(column, added); }
+  void ShowCard(int row) override { ScrollTo(row); }
+  bool RefreshNow() override { return entered_ % refresh_interval_ == 0; }
+
+  StudentCardGridModel grid;
+  ClassSummaryModel summary;
+
+ protected:
+  virtual void ScrollTo(int /*row*/) {}
+
+ private:
+  int refresh_interval_;
+  int entered_ = 0;
+};
+
+// The models in the screen's two grids, shown at the screen's size.
+class ShownGrids : public GridModels {
+ public:
+  ShownGrids(const StudentCardList& list, int refresh_interval)
+      : GridModels(list, refresh_interval) {
+    auto* layout = new QVBoxLayout(&window_);
+    summary_view_ = new QTableView;
+    summary_view_->setModel(&summary);
+    summary_view_->horizontalHeader()->hide();
+    summary_view_->verticalHeader()->hide();
+    summary_view_->verticalHeader()->setDefaultSectionSize(30);
+    summary_view_->horizontalHeader()->setDefaultSectionSize(45);
+    summary_view_->setFixedHeight(2 * 30 + 2 * summary_view_->frameWidth());
+    summary_view_->setColumnWidth(0, 125);
+    layout->addWidget(summary_view_);
+    grid_view_ = new FixedColumnsTableView(kFixedCardColumns);
+    grid_view_->verticalHeader()->hide();
+    grid_view_->verticalHeader()->setDefaultSectionSize(22);
+    grid_view_->horizontalHeader()->setMinimumSectionSize(10);
+    grid_view_->setWordWrap(false);
+    grid_view_->setTextElideMode(Qt::ElideNone);
+    grid_view_->setFont(QFont(QStringLiteral("굴림"), 10));
+    grid_view_->setModel(&grid);
+    for (int column = 0; column < grid.columnCount(); ++column) {
+      grid_view_->setColumnWidth(column, StudentCardGridModel::ColumnWidth(column));
+    }
+    grid_view_->setCurrentIndex(grid.index(0, kFixedCardColumns));
+    layout->addWidget(grid_view_, 1);
+    window_.resize(1000, 600);
+    window_.show();
+    QCoreApplication::processEvents();
+  }
+
+ protected:
+  void ScrollTo(int row) override {
+    grid_view_->scrollTo(grid.index(row - 1, std::max(grid_view_->currentIndex().column(), 0)));
+  }
+
+ private:
+  QWidget window_;  // owns the views, goes before the models
+  FixedColumnsTableView* grid_view_;
+  QTableView* summary_view_;
+};
+
+bench::ListViewFactory Models(int refresh_interval) {
+  return [refresh_interval](StudentCardList& list) -> std::unique_ptr<bench::StudentListView> {
+    return std::make_unique<GridModels>(list, refresh_interval);
+  };
+}
+
+bench::ListViewFactory Grids(int refresh_interval) {
+  return [refresh_interval](StudentCardList& list) -> std::unique_ptr<bench::StudentListView> {
+    return std::make_unique<ShownGrids>(list, refresh_interval);
+  };
+}
+
+bool MeasurePath(const std::string& label, const LayoutRecord& layout, int cards,
+                 const bench::ListViewFactory& make_view, bench::BenchDialogs& dialogs) {
+  bench::StudentStackOnReader stack(layout, cards);
+  StudentCardList list(60, 20);
+  std::unique_ptr<bench::StudentListView> view = make_view(list);
+  list.SetObserver(view.get());
+  bool ok = bench::ReportPath(label, stack, bench::RunStudentPath(layout, list, *view, dialogs));
+  list.SetObserver(nullptr);
+  return ok;
+}
+
+// The read button of the student card screen itself, with its layout copy
+// from CARD.CFG and R from tallyo.ini.
+bool MeasureScreenPath(const std::string& label, const LayoutRecord& layout, int cards,
+                       int refresh_interval, bench::BenchDialogs& dialogs) {
+  if (WriteLayoutRecord(layout.bytes.data(), kStudentLayoutRecord) != 1) return false;
+  WriteConfig("vl_card2_Edit1", std::to_string(refresh_interval));
+  bench::StudentStackOnReader stack(layout, cards);
+  TFormVlCard2 screen;
+  screen.resize(1000, 600);
+  screen.show();
+  screen.FormShow();
+  screen.findChild<QCheckBox*>(QStringLiteral("CheckBox4"))->setChecked(false);
+  screen.findChild<QLineEdit*>(QStringLiteral("GwaEdit"))->setText(QStringLiteral("1"));
+  QCoreApplication::processEvents();
+  bench::PathFigures figures;
+  double start = bench::SecondsNow();
+  screen.BitBtn1Click();
+  figures.seconds = bench::SecondsNow() - start;
+  figures.entered_part_seconds = bench::TakeEnteredPart(dialogs, start);
+  figures.entered = screen.cards().Count();
+  figures.ran = true;
+  return bench::ReportPath(label, stack, figures);
+}
+
+}  // namespace
+}  // namespace tallyo
+
+int main(int argc, char** argv) {
+  using namespace tallyo;
+  std::setvbuf(stdout, nullptr, _IOLBF, 0);
+  Options options;
+  if (!ParseOptions(argc, argv, options)) {
+    std::fprintf(stderr,
+                 "usage: student_gui_bench [--cards N] [--enter-repeats N] [--refresh R]\n");
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  SetUpKoreanFonts();
+  testing::TempFolder folder;
+  if (!bench::PrepareBenchProgramFolder(folder)) return 1;
+  GuiBenchDialogs dialogs;
+  const int r = options.refresh_interval;
+  const std::string shown = "grids shown, R=" + std::to_string(r);
+
+  // Qt sets up fonts, styles and the backing store on the first showing;
+  // that is the program's, not the cards'.
+  {
+    StudentCardList warm_up(60, 20);
+    ShownGrids grids(warm_up, r);
+  }
+  bench::MeasureMemory("memory (" + shown + ")", Grids(r));
+  bench::MeasureEntering("entering (models)", Models(r), options.enter_repeats);
+  bench::MeasureEntering("entering (" + shown + ")", Grids(r), options.enter_repeats);
+  const LayoutRecord layout = bench::FullStudentLayout();
+  bool ok = MeasurePath("whole path (models)", layout, options.cards, Models(r), dialogs);
+  ok = MeasurePath("whole path (" + shown + ")", layout, options.cards, Grids(r), dialogs) && ok;
+  ok = MeasureScreenPath("whole path (student card screen, R=" + std::to_string(r) + ")", layout,
+                         options.cards, r, dialogs) &&
+       ok;
+  return ok ? 0 : 1;
+}
