@@ -199,28 +199,42 @@ void MeasureEntering(const std::string& label, const ListViewFactory& make_view,
       kMaxStudentCards - 99, kMaxStudentCards, mean_us(last - 99, last), repeats);
 }
 
+namespace {
+
+double HeapMegabytes() {
+  struct mallinfo2 info = mallinfo2();
+  return static_cast<double>(info.uordblks + info.hblkhd) / 1048576.0;
+}
+
+double PeakResidentMegabytes() {
+  rusage usage;
+  getrusage(RUSAGE_SELF, &usage);
+  return static_cast<double>(usage.ru_maxrss) / 1024.0;
+}
+
+}  // namespace
+
 void MeasureMemory(const std::string& label, const ListViewFactory& make_view) {
   EntryCards cards;
-  struct mallinfo2 before = mallinfo2();
-  rusage usage_before;
-  getrusage(RUSAGE_SELF, &usage_before);
+  double heap_before = HeapMegabytes();
+  double peak_before = PeakResidentMegabytes();
   {
     auto list = std::make_unique<StudentCardList>(60, 20);
     std::unique_ptr<StudentListView> view = make_view(*list);
     list->SetObserver(view.get());
+    // The list keeps its rows in one store allocated up front; what shows it
+    // may grow with the cards.
+    double heap_empty = HeapMegabytes();
     for (int i = 0; i < kMaxStudentCards; ++i) {
       list->EnterStudentCard(cards.Card(i));
       if (view->RefreshNow()) Dialogs().ProcessPendingEvents();
     }
-    struct mallinfo2 after = mallinfo2();
-    rusage usage_after;
-    getrusage(RUSAGE_SELF, &usage_after);
+    double heap_full = HeapMegabytes();
     std::printf(
-        "%s: list of %d cards holds %.2f MB of heap; peak resident set grew by %.2f MB\n",
-        label.c_str(), list->Count(),
-        static_cast<double>(after.uordblks + after.hblkhd - before.uordblks - before.hblkhd) /
-            1048576.0,
-        static_cast<double>(usage_after.ru_maxrss - usage_before.ru_maxrss) / 1024.0);
+        "%s: list of %d cards and what shows it hold %.2f MB of heap (%.2f MB when empty, "
+        "%.2f MB more with the cards); peak resident set grew by %.2f MB\n",
+        label.c_str(), list->Count(), heap_full - heap_before, heap_empty - heap_before,
+        heap_full - heap_empty, PeakResidentMegabytes() - peak_before);
     list->SetObserver(nullptr);
   }
 }

@@ -117,8 +117,11 @@ class ShownGrids : public GridModels {
     grid_view_->verticalHeader()->hide();
     grid_view_->verticalHeader()->setDefaultSectionSize(22);
     grid_view_->horizontalHeader()->setMinimumSectionSize(10);
-    grid_view_->setWordWrap(false);
-    grid_view_->setTextElideMode(Qt::ElideNone);
+    for (QTableView* part : {static_cast<QTableView*>(grid_view_), grid_view_->fixedPart()}) {
+      part->horizontalHeader()->setHighlightSections(false);
+      part->setTextElideMode(Qt::ElideNone);
+      part->setWordWrap(false);
+    }
     grid_view_->setFont(QFont(QStringLiteral("굴림"), 10));
     grid_view_->setModel(&grid);
     for (int column = 0; column < grid.columnCount(); ++column) {
