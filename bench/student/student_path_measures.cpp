@@ -171,6 +171,11 @@ bool ReportPath(const std::string& label, const StudentStackOnReader& stack,
   return true;
 }
 
+void FillStudentList(StudentCardList& list) {
+  EntryCards cards;
+  for (int i = 0; i < kMaxStudentCards; ++i) list.EnterStudentCard(cards.Card(i));
+}
+
 void MeasureEntering(const std::string& label, const ListViewFactory& make_view, int repeats) {
   EntryCards cards;
   std::vector<double> totals(kMaxStudentCards, 0.0);

@@ -100,6 +100,9 @@ std::optional<double> TakeEnteredPart(BenchDialogs& dialogs, double start);
 bool ReportPath(const std::string& label, const StudentStackOnReader& stack,
                 const PathFigures& figures);
 
+// Enters kMaxStudentCards cards straight into `list` (60 questions, 20 scores).
+void FillStudentList(StudentCardList& list);
+
 // Enters a full list of cards `repeats` times with the view the factory
 // makes, refreshing when the view asks, and prints the cost of card 1
 // against the last card.

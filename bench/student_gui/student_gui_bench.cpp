@@ -134,6 +134,13 @@ class ShownGrids : public GridModels {
     QCoreApplication::processEvents();
   }
 
+  // Paints the whole window now, as after a scroll.
+  void Repaint() { window_.repaint(); }
+  void ShowLastCard(int row) {
+    ScrollTo(row);
+    QCoreApplication::processEvents();
+  }
+
  protected:
   void ScrollTo(int row) override {
     grid_view_->scrollTo(grid.index(row - 1, std::max(grid_view_->currentIndex().column(), 0)));
@@ -155,6 +162,22 @@ bench::ListViewFactory Grids(int refresh_interval) {
   return [refresh_interval](StudentCardList& list) -> std::unique_ptr<bench::StudentListView> {
     return std::make_unique<ShownGrids>(list, refresh_interval);
   };
+}
+
+// What the read loop's refresh costs once the grid is full: a repaint of
+// both grids.
+void MeasureRepaint(int repeats) {
+  StudentCardList list(60, 20);
+  ShownGrids grids(list, 1);
+  list.SetObserver(&grids);
+  bench::FillStudentList(list);
+  grids.ShowLastCard(list.Count());
+  double start = bench::SecondsNow();
+  for (int i = 0; i < repeats; ++i) grids.Repaint();
+  double seconds = bench::SecondsNow() - start;
+  std::printf("repaint: both grids with %d cards, at the last: %.2f ms (%d repaints)\n",
+              list.Count(), seconds / repeats * 1e3, repeats);
+  list.SetObserver(nullptr);
 }
 
 bool MeasurePath(const std::string& label, const LayoutRecord& layout, int cards,
@@ -220,6 +243,7 @@ int main(int argc, char** argv) {
     ShownGrids grids(warm_up, r);
   }
   bench::MeasureMemory("memory (" + shown + ")", Grids(r));
+  MeasureRepaint(options.enter_repeats * 20);
   bench::MeasureEntering("entering (models)", Models(r), options.enter_repeats);
   bench::MeasureEntering("entering (" + shown + ")", Grids(r), options.enter_repeats);
   const LayoutRecord layout = bench::FullStudentLayout();
