@@ -171,9 +171,12 @@ bool ReportPath(const std::string& label, const StudentStackOnReader& stack,
   return true;
 }
 
-void FillStudentList(StudentCardList& list) {
+void FillStudentList(StudentCardList& list, const std::function<void()>& after_each) {
   EntryCards cards;
-  for (int i = 0; i < kMaxStudentCards; ++i) list.EnterStudentCard(cards.Card(i));
+  for (int i = 0; i < kMaxStudentCards; ++i) {
+    list.EnterStudentCard(cards.Card(i));
+    if (after_each) after_each();
+  }
 }
 
 void MeasureEntering(const std::string& label, const ListViewFactory& make_view, int repeats) {

@@ -100,8 +100,9 @@ std::optional<double> TakeEnteredPart(BenchDialogs& dialogs, double start);
 bool ReportPath(const std::string& label, const StudentStackOnReader& stack,
                 const PathFigures& figures);
 
-// Enters kMaxStudentCards cards straight into `list` (60 questions, 20 scores).
-void FillStudentList(StudentCardList& list);
+// Enters kMaxStudentCards cards straight into `list` (60 questions, 20
+// scores), calling `after_each` after every card when given.
+void FillStudentList(StudentCardList& list, const std::function<void()>& after_each = {});
 
 // Enters a full list of cards `repeats` times with the view the factory
 // makes, refreshing when the view asks, and prints the cost of card 1

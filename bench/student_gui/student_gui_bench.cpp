@@ -12,6 +12,7 @@
 // run in the test suite catches a broken path too.
 #include <QApplication>
 #include <QCheckBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QTableView>
@@ -98,6 +99,17 @@ class GridModels : public bench::StudentListView {
   int entered_ = 0;
 };
 
+// Counts the paint events a widget receives.
+class PaintCount : public QObject {
+ public:
+  explicit PaintCount(QWidget* widget) { widget->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+  int paints = 0;
+};
+
 // The models in the screen's two grids, shown at the screen's size.
 class ShownGrids : public GridModels {
  public:
@@ -134,12 +146,9 @@ class ShownGrids : public GridModels {
     QCoreApplication::processEvents();
   }
 
-  // Paints the whole window now, as after a scroll.
-  void Repaint() { window_.repaint(); }
-  void ShowLastCard(int row) {
-    ScrollTo(row);
-    QCoreApplication::processEvents();
-  }
+  QWidget& window() { return window_; }
+  FixedColumnsTableView& grid_view() { return *grid_view_; }
+  QTableView& summary_view() { return *summary_view_; }
 
  protected:
   void ScrollTo(int row) override {
@@ -164,19 +173,37 @@ bench::ListViewFactory Grids(int refresh_interval) {
   };
 }
 
-// What the read loop's refresh costs once the grid is full: a repaint of
-// both grids.
-void MeasureRepaint(int repeats) {
+// What the read loop's refresh every R cards costs with both grids shown,
+// how often it paints each part, and one repaint of the card grid's cells.
+void MeasureRefresh(int refresh_interval, int repaints) {
   StudentCardList list(60, 20);
-  ShownGrids grids(list, 1);
+  ShownGrids grids(list, refresh_interval);
   list.SetObserver(&grids);
-  bench::FillStudentList(list);
-  grids.ShowLastCard(list.Count());
+  PaintCount grid(grids.grid_view().viewport());
+  PaintCount fixed(grids.grid_view().fixedPart()->viewport());
+  PaintCount summary(grids.summary_view().viewport());
+  PaintCount window(&grids.window());
+  int refreshes = 0;
+  double refreshing = 0;
+  bench::FillStudentList(list, [&] {
+    if (!grids.RefreshNow()) return;
+    double start = bench::SecondsNow();
+    QCoreApplication::processEvents();
+    refreshing += bench::SecondsNow() - start;
+    ++refreshes;
+  });
+  auto per_refresh = [refreshes](const PaintCount& count) {
+    return static_cast<double>(count.paints) / refreshes;
+  };
+  std::printf(
+      "refresh (grids shown, R=%d): %d refreshes, %.2f ms each; each paints the card grid %.1f "
+      "times, its fixed columns %.1f, the class summary %.1f, the window %.1f\n",
+      refresh_interval, refreshes, refreshing / refreshes * 1e3, per_refresh(grid),
+      per_refresh(fixed), per_refresh(summary), per_refresh(window));
   double start = bench::SecondsNow();
-  for (int i = 0; i < repeats; ++i) grids.Repaint();
-  double seconds = bench::SecondsNow() - start;
-  std::printf("repaint: both grids with %d cards, at the last: %.2f ms (%d repaints)\n",
-              list.Count(), seconds / repeats * 1e3, repeats);
+  for (int i = 0; i < repaints; ++i) grids.grid_view().viewport()->repaint();
+  std::printf("repaint: the card grid's cells with %d cards, at the last: %.2f ms (%d repaints)\n",
+              list.Count(), (bench::SecondsNow() - start) / repaints * 1e3, repaints);
   list.SetObserver(nullptr);
 }
 
@@ -243,7 +270,7 @@ int main(int argc, char** argv) {
     ShownGrids grids(warm_up, r);
   }
   bench::MeasureMemory("memory (" + shown + ")", Grids(r));
-  MeasureRepaint(options.enter_repeats * 20);
+  MeasureRefresh(r, options.enter_repeats * 20);
   bench::MeasureEntering("entering (models)", Models(r), options.enter_repeats);
   bench::MeasureEntering("entering (" + shown + ")", Grids(r), options.enter_repeats);
   const LayoutRecord layout = bench::FullStudentLayout();
