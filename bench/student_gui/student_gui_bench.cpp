@@ -6,6 +6,8 @@
 //    shown and a repaint every R cards; and through the screen itself;
 //  - entering card 1 against card 2999 with the models, and with the grids
 //    shown and repainted every R cards;
+//  - what a refresh every R cards costs and paints with both grids shown,
+//    and one repaint of the card grid's cells;
 //  - the heap and peak memory a full list adds with its grids.
 // Run it with QT_QPA_PLATFORM=offscreen (the default here). Exits with 1
 // when a path did not produce what the generated cards say, so the smoke
