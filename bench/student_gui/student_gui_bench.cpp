@@ -31,6 +31,7 @@
 #include "core/record_file.h"
 #include "student/gui/class_summary_model.h"
 #include "student/gui/fixed_columns_table_view.h"
+#include "student/gui/grid_cell_delegate.h"
 #include "student/gui/student_card_grid_model.h"
 #include "student/gui/student_card_screen.h"
 
@@ -120,6 +121,7 @@ class ShownGrids : public GridModels {
     auto* layout = new QVBoxLayout(&window_);
     summary_view_ = new QTableView;
     summary_view_->setModel(&summary);
+    summary_view_->setItemDelegate(new GridCellDelegate(summary_view_));
     summary_view_->horizontalHeader()->hide();
     summary_view_->verticalHeader()->hide();
     summary_view_->verticalHeader()->setDefaultSectionSize(30);

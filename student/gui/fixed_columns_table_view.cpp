@@ -3,6 +3,8 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include "student/gui/grid_cell_delegate.h"
+
 namespace tallyo {
 
 FixedColumnsTableView::FixedColumnsTableView(int fixed_columns, QWidget* parent)
@@ -15,6 +17,9 @@ FixedColumnsTableView::FixedColumnsTableView(int fixed_columns, QWidget* parent)
   fixed_->setEditTriggers(NoEditTriggers);
   fixed_->setFrameShape(QFrame::NoFrame);
   fixed_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  auto* cells = new GridCellDelegate(this);
+  setItemDelegate(cells);
+  fixed_->setItemDelegate(cells);
   // Pixel scrolling keeps both parts' rows level.
   setHorizontalScrollMode(ScrollPerPixel);
   setVerticalScrollMode(ScrollPerPixel);

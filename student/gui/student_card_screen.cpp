@@ -29,6 +29,7 @@
 #include "student/gui/caption_blanks.h"
 #include "student/gui/class_summary_model.h"
 #include "student/gui/fixed_columns_table_view.h"
+#include "student/gui/grid_cell_delegate.h"
 #include "student/gui/student_card_grid_model.h"
 #include "student/student_answers_file.h"
 #include "student/student_card_acceptance.h"
@@ -184,6 +185,7 @@ void TFormVlCard2::BuildControls() {
   AdvGrid2->setAccessibleName(QStringLiteral("반별 입력 현황"));
   summary_model_ = new ClassSummaryModel(*list_, this);
   AdvGrid2->setModel(summary_model_);
+  AdvGrid2->setItemDelegate(new GridCellDelegate(AdvGrid2));
   AdvGrid2->horizontalHeader()->hide();
   AdvGrid2->verticalHeader()->hide();
   AdvGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
