@@ -55,6 +55,7 @@ const GridCellDelegate::LaidOutText& GridCellDelegate::Laid(const QStyleOptionVi
   option.setTextDirection(cell.direction);
   option.setAlignment(alignment);
   laid.layout->setTextOption(option);
+  laid.layout->setCacheEnabled(true);  // keep the shaped glyphs for each draw
   laid.layout->beginLayout();
   qreal height = 0;
   for (QTextLine line = laid.layout->createLine(); line.isValid();
