@@ -78,38 +78,37 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
                              const QModelIndex& index) const {
   QStyleOptionViewItem cell = option;
   initStyleOption(&cell, index);
-  const auto kept_features = QStyleOptionViewItem::Alternate | QStyleOptionViewItem::WrapText;
-  if ((cell.features & ~kept_features) != QStyleOptionViewItem::HasDisplay ||
-      (cell.state & (QStyle::State_Editing | QStyle::State_Selected)) || cell.text.isEmpty()) {
+  constexpr auto kStyled = QStyle::State_Editing | QStyle::State_Selected | QStyle::State_HasFocus;
+  constexpr auto kPlainFeatures = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::WrapText;
+  if ((cell.features & ~kPlainFeatures) || (cell.state & kStyled)) {
     QStyledItemDelegate::paint(painter, option, index);
     return;
   }
-  const LaidOutText& laid = Laid(cell, cell.text);
+  const LaidOutText* laid = cell.text.isEmpty() ? nullptr : &Laid(cell, cell.text);
   bool wraps = cell.features & QStyleOptionViewItem::WrapText;
-  if (!laid.fits && (wraps || cell.textElideMode != Qt::ElideNone)) {
+  if (laid != nullptr && !laid->fits && (wraps || cell.textElideMode != Qt::ElideNone)) {
     QStyledItemDelegate::paint(painter, option, index);
     return;
   }
 
-  // The style paints the background, selection and focus of the cell
-  // without its text, then the kept text goes on top in the style's colour.
-  const QWidget* widget = cell.widget;
-  QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
-  cell.text.clear();
-  cell.features &= ~QStyleOptionViewItem::HasDisplay;
-  style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, widget);
+  // A plain cell (not selected, focused or alternate) is its background
+  // brush under its text, so the style's clipping and sub-rectangles are
+  // not needed for it.
+  if (cell.backgroundBrush.style() != Qt::NoBrush)
+    painter->fillRect(cell.rect, cell.backgroundBrush);
+  if (laid == nullptr) return;
 
   QPalette::ColorGroup group = !(cell.state & QStyle::State_Enabled) ? QPalette::Disabled
                                : (cell.state & QStyle::State_Active) ? QPalette::Normal
                                                                      : QPalette::Inactive;
   QPen pen = painter->pen();
   painter->setPen(cell.palette.color(group, QPalette::Text));
-  if (laid.fits) {
-    laid.layout->draw(painter, cell.rect.topLeft() + laid.position);
+  if (laid->fits) {
+    laid->layout->draw(painter, cell.rect.topLeft() + laid->position);
   } else {
     painter->save();
     painter->setClipRect(cell.rect);
-    laid.layout->draw(painter, cell.rect.topLeft() + laid.position);
+    laid->layout->draw(painter, cell.rect.topLeft() + laid->position);
     painter->restore();
   }
   painter->setPen(pen);
