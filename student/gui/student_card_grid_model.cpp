@@ -16,6 +16,11 @@ const QColor kGreen(0x00, 0x80, 0x00);
 const QColor kSeveralOptions(0xFF, 0x80, 0x80);
 const QColor kBlankAnswer(0xFF, 0xFF, 0x00);
 
+QFont BoldFont(QFont font) {
+  font.setBold(true);
+  return font;
+}
+
 }  // namespace
 
 StudentCardGridModel::StudentCardGridModel(const StudentCardList& list, QObject* parent)
@@ -23,8 +28,10 @@ StudentCardGridModel::StudentCardGridModel(const StudentCardList& list, QObject*
       list_(list),
       rows_(list.Count()),
       columns_(list.ColumnCount()),
-      cell_font_(QStringLiteral("굴림"), 10),
-      fixed_font_(QStringLiteral("굴림"), 11) {}
+      cell_font_(QFont(QStringLiteral("굴림"), 10)),
+      fixed_font_(QFont(QStringLiteral("굴림"), 11)),
+      class_font_(BoldFont(QFont(QStringLiteral("굴림"), 11))),
+      answered_font_(class_font_) {}
 
 int StudentCardGridModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : std::max(rows_, 1);
@@ -111,15 +118,12 @@ QVariant StudentCardGridModel::Foreground(int row, int column) const {
 }
 
 // Row 0: a row without a card. The fixed columns are fixed cells and take
-// the fixed font; the answered count matches their size.
+// the fixed font; the answered count matches their size. The fonts are made
+// once: a bold copy made per cell was a font allocation per painted cell.
 QVariant StudentCardGridModel::Font(int row, int column) const {
-  QFont font = column < kFixedColumns ? fixed_font_ : cell_font_;
-  if (row >= 1 && ((column == kStudentClassColumn && ClassChangesAt(row)) ||
-                   column == kStudentAnsweredColumn)) {
-    font.setBold(true);
-    if (column == kStudentAnsweredColumn) font.setPointSize(11);
-  }
-  return font;
+  if (row >= 1 && column == kStudentAnsweredColumn) return answered_font_;
+  if (row >= 1 && column == kStudentClassColumn && ClassChangesAt(row)) return class_font_;
+  return column < kFixedColumns ? fixed_font_ : cell_font_;
 }
 
 QVariant StudentCardGridModel::Background(int row, int column) const {

@@ -41,8 +41,10 @@ class StudentCardGridModel : public QAbstractTableModel {
   const StudentCardList& list_;
   int rows_ = 0;  // cards shown, as the view knows them
   int columns_ = 0;
-  QFont cell_font_;
-  QFont fixed_font_;  // the header row and the fixed columns
+  QVariant cell_font_;
+  QVariant fixed_font_;     // the header row and the fixed columns
+  QVariant class_font_;     // a class that differs from the row above
+  QVariant answered_font_;  // the answered count
 };
 
 }  // namespace tallyo
