@@ -8,7 +8,8 @@
 //    shown and repainted every R cards;
 //  - what a refresh every R cards costs and paints with both grids shown,
 //    and one repaint of the card grid's cells;
-//  - the heap and peak memory a full list adds with its grids.
+//  - the heap and peak memory a full list adds with its grids;
+//  - that the grids' own cell painting shows what the style alone shows.
 // Run it with QT_QPA_PLATFORM=offscreen (the default here). Exits with 1
 // when a path did not produce what the generated cards say, so the smoke
 // run in the test suite catches a broken path too.
@@ -16,7 +17,9 @@
 #include <QCheckBox>
 #include <QEvent>
 #include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
+#include <QStyledItemDelegate>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -211,6 +214,37 @@ void MeasureRefresh(int refresh_interval, int repaints) {
   list.SetObserver(nullptr);
 }
 
+// The grids keep their cell texts laid out instead of leaving every cell to
+// the style; what they show must not change. Compares the shown grids, a
+// selected cell among them, with the same grids painted by the style alone.
+bool PaintsAsTheStyle() {
+  StudentCardList list(60, 20);
+  ShownGrids grids(list, 5);
+  list.SetObserver(&grids);
+  bench::FillStudentList(list);
+  list.SetObserver(nullptr);
+  FixedColumnsTableView& grid = grids.grid_view();
+  grid.setCurrentIndex(grids.grid.index(list.Count() - 3, kFixedCardColumns + 3));
+  grid.scrollTo(grid.currentIndex());
+  QCoreApplication::processEvents();
+  QImage kept = grids.window().grab().toImage();
+  auto* style_only = new QStyledItemDelegate(&grids.window());
+  grid.setItemDelegate(style_only);
+  grid.fixedPart()->setItemDelegate(style_only);
+  grids.summary_view().setItemDelegate(style_only);
+  QCoreApplication::processEvents();
+  QImage styled = grids.window().grab().toImage();
+  if (kept.size() != styled.size()) return false;
+  qsizetype differ = 0;
+  for (int y = 0; y < kept.height(); ++y) {
+    for (int x = 0; x < kept.width(); ++x) differ += kept.pixel(x, y) != styled.pixel(x, y);
+  }
+  std::printf(
+      "paint: the grids with kept cell texts against the style alone: %lld of %lld pixels differ\n",
+      static_cast<long long>(differ), static_cast<long long>(kept.width()) * kept.height());
+  return differ == 0;
+}
+
 bool MeasurePath(const std::string& label, const LayoutRecord& layout, int cards,
                  const bench::ListViewFactory& make_view, bench::BenchDialogs& dialogs) {
   bench::StudentStackOnReader stack(layout, cards);
@@ -273,12 +307,13 @@ int main(int argc, char** argv) {
     StudentCardList warm_up(60, 20);
     ShownGrids grids(warm_up, r);
   }
+  bool ok = PaintsAsTheStyle();
   bench::MeasureMemory("memory (" + shown + ")", Grids(r));
   MeasureRefresh(r, options.enter_repeats * 20);
   bench::MeasureEntering("entering (models)", Models(r), options.enter_repeats);
   bench::MeasureEntering("entering (" + shown + ")", Grids(r), options.enter_repeats);
   const LayoutRecord layout = bench::FullStudentLayout();
-  bool ok = MeasurePath("whole path (models)", layout, options.cards, Models(r), dialogs);
+  ok = MeasurePath("whole path (models)", layout, options.cards, Models(r), dialogs) && ok;
   ok = MeasurePath("whole path (" + shown + ")", layout, options.cards, Grids(r), dialogs) && ok;
   ok = MeasureScreenPath("whole path (student card screen, R=" + std::to_string(r) + ")", layout,
                          options.cards, r, dialogs) &&
