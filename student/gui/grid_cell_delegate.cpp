@@ -16,7 +16,7 @@ constexpr int kMaxFonts = 32;
 }  // namespace
 
 size_t GridCellDelegate::TextKeyHash::operator()(const TextKey& key) const {
-  return qHashMulti(0, key.text, key.font, key.width, key.height, key.alignment);
+  return qHashMulti(0, key.text, key.font, key.width, key.height, key.alignment, key.direction);
 }
 
 int GridCellDelegate::FontIndex(const QFont& font) const {
@@ -37,8 +37,12 @@ int GridCellDelegate::FontIndex(const QFont& font) const {
 const GridCellDelegate::LaidOutText& GridCellDelegate::Laid(const QStyleOptionViewItem& cell,
                                                             const QString& text) const {
   Qt::Alignment alignment = QStyle::visualAlignment(cell.direction, cell.displayAlignment);
-  TextKey key{text, FontIndex(cell.font), cell.rect.width(), cell.rect.height(),
-              static_cast<int>(alignment)};
+  TextKey key{text,
+              FontIndex(cell.font),
+              cell.rect.width(),
+              cell.rect.height(),
+              static_cast<int>(alignment),
+              static_cast<int>(cell.direction)};
   auto found = texts_.find(key);
   if (found != texts_.end()) return found->second;
   if (texts_.size() >= kMaxLaidOutTexts) texts_.clear();

@@ -26,6 +26,7 @@ class GridCellDelegate : public QStyledItemDelegate {
     int width;
     int height;
     int alignment;
+    int direction;
     bool operator==(const TextKey&) const = default;
   };
   struct TextKeyHash {
