@@ -8,8 +8,6 @@
 // Exits with 1 when the path did not produce what the generated cards say,
 // so the smoke run in the test suite catches a broken path too.
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include "bench/student/student_path_measures.h"
@@ -30,23 +28,6 @@ struct Options {
   int decode_repeats = 200000;
   int enter_repeats = 20;
 };
-
-bool ParseOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i + 1 < argc; i += 2) {
-    int value = std::atoi(argv[i + 1]);
-    if (value < 1) return false;
-    if (std::strcmp(argv[i], "--cards") == 0) {
-      options.cards = value;
-    } else if (std::strcmp(argv[i], "--decode-repeats") == 0) {
-      options.decode_repeats = value;
-    } else if (std::strcmp(argv[i], "--enter-repeats") == 0) {
-      options.enter_repeats = value;
-    } else {
-      return false;
-    }
-  }
-  return argc % 2 == 1;
-}
 
 // What a grid showing the list does when a row arrives: read its cells.
 class RowReader : public bench::StudentListView {
@@ -122,7 +103,10 @@ int main(int argc, char** argv) {
   using namespace tallyo;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   Options options;
-  if (!ParseOptions(argc, argv, options)) {
+  if (!bench::ParseIntOptions(argc, argv,
+                              {{"--cards", &options.cards},
+                               {"--decode-repeats", &options.decode_repeats},
+                               {"--enter-repeats", &options.enter_repeats}})) {
     std::fprintf(stderr,
                  "usage: student_bench [--cards N] [--decode-repeats N] [--enter-repeats N]\n");
     return 2;

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "core/demo_program_folder.h"
@@ -245,6 +247,20 @@ void MeasureMemory(const std::string& label, const ListViewFactory& make_view) {
         heap_full - heap_empty, PeakResidentMegabytes() - peak_before);
     list->SetObserver(nullptr);
   }
+}
+
+bool ParseIntOptions(int argc, char** argv, std::initializer_list<IntOption> options) {
+  if (argc % 2 != 1) return false;
+  for (int i = 1; i + 1 < argc; i += 2) {
+    int value = std::atoi(argv[i + 1]);
+    if (value < 1) return false;
+    auto option = std::find_if(options.begin(), options.end(), [&](const IntOption& o) {
+      return std::strcmp(argv[i], o.name) == 0;
+    });
+    if (option == options.end()) return false;
+    *option->value = value;
+  }
+  return true;
 }
 
 }  // namespace tallyo::bench

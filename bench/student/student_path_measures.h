@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -111,5 +112,14 @@ void MeasureEntering(const std::string& label, const ListViewFactory& make_view,
 
 // Prints the heap and peak resident memory a full list with its view adds.
 void MeasureMemory(const std::string& label, const ListViewFactory& make_view);
+
+// A whole-number command-line option of a benchmark ("--cards 30").
+struct IntOption {
+  const char* name;
+  int* value;
+};
+// Reads "--name value" pairs into the named options (each value at least 1);
+// false on an unknown name, a missing value or a value below 1.
+bool ParseIntOptions(int argc, char** argv, std::initializer_list<IntOption> options);
 
 }  // namespace tallyo::bench

@@ -24,8 +24,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <memory>
 
 #include "bench/student/student_path_measures.h"
@@ -48,23 +46,6 @@ struct Options {
   int enter_repeats = 5;
   int refresh_interval = 5;
 };
-
-bool ParseOptions(int argc, char** argv, Options& options) {
-  for (int i = 1; i + 1 < argc; i += 2) {
-    int value = std::atoi(argv[i + 1]);
-    if (value < 1) return false;
-    if (std::strcmp(argv[i], "--cards") == 0) {
-      options.cards = value;
-    } else if (std::strcmp(argv[i], "--enter-repeats") == 0) {
-      options.enter_repeats = value;
-    } else if (std::strcmp(argv[i], "--refresh") == 0) {
-      options.refresh_interval = value;
-    } else {
-      return false;
-    }
-  }
-  return argc % 2 == 1;
-}
 
 // The read loop's refreshes run the window messages, as in the program.
 class GuiBenchDialogs : public bench::BenchDialogs {
@@ -287,7 +268,10 @@ int main(int argc, char** argv) {
   using namespace tallyo;
   std::setvbuf(stdout, nullptr, _IOLBF, 0);
   Options options;
-  if (!ParseOptions(argc, argv, options)) {
+  if (!bench::ParseIntOptions(argc, argv,
+                              {{"--cards", &options.cards},
+                               {"--enter-repeats", &options.enter_repeats},
+                               {"--refresh", &options.refresh_interval}})) {
     std::fprintf(stderr,
                  "usage: student_gui_bench [--cards N] [--enter-repeats N] [--refresh R]\n");
     return 2;
