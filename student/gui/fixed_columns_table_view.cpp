@@ -2,13 +2,41 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "student/gui/grid_cell_delegate.h"
 
 namespace tallyo {
 
+namespace {
+
+// The row header's place, kept as wide as the fixed columns: the table lays
+// its cells out beside it, and the fixed part lies over it. It shows nothing
+// and stays shown even when asked to hide, as a plain grid's row header is.
+class FixedPartSpace : public QHeaderView {
+ public:
+  explicit FixedPartSpace(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+
+  void SetWidth(int width) {
+    width_ = width;
+    setFixedWidth(width);
+  }
+  QSize sizeHint() const override { return {width_, 0}; }
+  void setVisible(bool) override { QHeaderView::setVisible(true); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {}
+
+ private:
+  int width_ = 0;
+};
+
+}  // namespace
+
 FixedColumnsTableView::FixedColumnsTableView(int fixed_columns, QWidget* parent)
     : QTableView(parent), fixed_columns_(fixed_columns), fixed_(new QTableView(this)) {
+  setVerticalHeader(new FixedPartSpace(this));
+  setCornerButtonEnabled(false);
   fixed_->setObjectName(QStringLiteral("FixedColumns"));
   fixed_->setFocusPolicy(Qt::NoFocus);
   fixed_->verticalHeader()->hide();
@@ -24,7 +52,7 @@ FixedColumnsTableView::FixedColumnsTableView(int fixed_columns, QWidget* parent)
   setHorizontalScrollMode(ScrollPerPixel);
   setVerticalScrollMode(ScrollPerPixel);
   fixed_->setVerticalScrollMode(ScrollPerPixel);
-  viewport()->stackUnder(fixed_);
+  fixed_->raise();
 
   connect(verticalScrollBar(), &QScrollBar::valueChanged, fixed_->verticalScrollBar(),
           &QScrollBar::setValue);
@@ -34,7 +62,7 @@ FixedColumnsTableView::FixedColumnsTableView(int fixed_columns, QWidget* parent)
           [this](int column, int, int size) {
             if (column < fixed_columns_) {
               fixed_->setColumnWidth(column, size);
-              PlaceFixedPart();
+              updateGeometries();
             }
           });
   connect(verticalHeader(), &QHeaderView::sectionResized, this,
@@ -59,7 +87,7 @@ void FixedColumnsTableView::MatchColumns() {
     fixed_->setColumnHidden(column, column >= fixed_columns_);
     if (column < fixed_columns_) fixed_->setColumnWidth(column, columnWidth(column));
   }
-  PlaceFixedPart();
+  updateGeometries();
 }
 
 int FixedColumnsTableView::FixedWidth() const {
@@ -70,18 +98,18 @@ int FixedColumnsTableView::FixedWidth() const {
 
 void FixedColumnsTableView::PlaceFixedPart() {
   fixed_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
-  fixed_->setGeometry(
-      frameWidth() + (verticalHeader()->isVisible() ? verticalHeader()->width() : 0), frameWidth(),
-      FixedWidth(), viewport()->height() + horizontalHeader()->height());
+  QRect cells = viewport()->geometry();
+  fixed_->setGeometry(cells.left() - FixedWidth(), horizontalHeader()->y(), FixedWidth(),
+                      horizontalHeader()->height() + cells.height());
 }
 
-void FixedColumnsTableView::resizeEvent(QResizeEvent* event) {
-  QTableView::resizeEvent(event);
-  PlaceFixedPart();
-}
-
+// The scrolling cells start where the fixed columns end: those columns never
+// scroll into sight beside themselves.
 void FixedColumnsTableView::updateGeometries() {
+  static_cast<FixedPartSpace*>(verticalHeader())->SetWidth(FixedWidth());
   QTableView::updateGeometries();
+  QScrollBar* sideways = horizontalScrollBar();
+  sideways->setRange(FixedWidth(), std::max(FixedWidth(), sideways->maximum()));
   PlaceFixedPart();
 }
 
@@ -93,17 +121,6 @@ void FixedColumnsTableView::scrollTo(const QModelIndex& index, ScrollHint hint) 
   } else if (index.isValid() && model()->columnCount() > fixed_columns_) {
     QTableView::scrollTo(model()->index(index.row(), fixed_columns_), hint);
   }
-}
-
-// Moving left must not end under the fixed part.
-QModelIndex FixedColumnsTableView::moveCursor(CursorAction action,
-                                              Qt::KeyboardModifiers modifiers) {
-  QModelIndex current = QTableView::moveCursor(action, modifiers);
-  if (current.isValid() && current.column() >= fixed_columns_) {
-    int hidden = FixedWidth() - visualRect(current).left();
-    if (hidden > 0) horizontalScrollBar()->setValue(horizontalScrollBar()->value() - hidden);
-  }
-  return current;
 }
 
 }  // namespace tallyo

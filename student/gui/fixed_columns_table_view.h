@@ -1,6 +1,8 @@
 // A table view whose first columns stay in place while the others scroll
-// sideways, as the fixed columns of a grid do: a second view over the same
-// model and selection shows only those columns on top of the first.
+// sideways, as the fixed columns of a grid do. A second view over the same
+// model and selection shows only those columns, side by side with the
+// scrolling cells: it takes the place of the row header, so it never covers
+// the cells and scrolling them only paints what comes into sight.
 #pragma once
 
 #include <QTableView>
@@ -20,8 +22,6 @@ class FixedColumnsTableView : public QTableView {
   QTableView* fixedPart() const { return fixed_; }
 
  protected:
-  void resizeEvent(QResizeEvent* event) override;
-  QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
   void updateGeometries() override;
 
  private:
