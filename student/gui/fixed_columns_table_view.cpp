@@ -31,10 +31,63 @@ class FixedPartSpace : public QHeaderView {
   int width_ = 0;
 };
 
+// The fixed part, painting only new rows as the scrolling part does.
+class FixedPart : public QTableView {
+ public:
+  explicit FixedPart(QWidget* parent) : QTableView(parent) {}
+
+  void setModel(QAbstractItemModel* model) override {
+    QTableView::setModel(model);
+    new_rows_.Watch(model, this);
+  }
+  void doItemsLayout() override {
+    int first_new_row = new_rows_.TakeFirstNewRow();
+    if (first_new_row < 0) {
+      QTableView::doItemsLayout();
+    } else {
+      updateGeometries();
+      NewRowsWatch::RepaintFrom(*this, first_new_row);
+    }
+  }
+
+ private:
+  NewRowsWatch new_rows_;
+};
+
 }  // namespace
 
+void NewRowsWatch::Watch(QAbstractItemModel* model, QObject* context) {
+  others_changed_ = true;
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, context,
+                   [this](const QModelIndex& parent, int first) {
+                     if (parent.isValid()) others_changed_ = true;
+                     first_new_row_ = first_new_row_ < 0 ? first : std::min(first_new_row_, first);
+                   });
+  auto others = [this] { others_changed_ = true; };
+  QObject::connect(model, &QAbstractItemModel::rowsRemoved, context, others);
+  QObject::connect(model, &QAbstractItemModel::rowsMoved, context, others);
+  QObject::connect(model, &QAbstractItemModel::columnsInserted, context, others);
+  QObject::connect(model, &QAbstractItemModel::columnsRemoved, context, others);
+  QObject::connect(model, &QAbstractItemModel::columnsMoved, context, others);
+  QObject::connect(model, &QAbstractItemModel::modelReset, context, others);
+  QObject::connect(model, &QAbstractItemModel::layoutChanged, context, others);
+}
+
+int NewRowsWatch::TakeFirstNewRow() {
+  int first = others_changed_ ? -1 : first_new_row_;
+  first_new_row_ = -1;
+  others_changed_ = false;
+  return first;
+}
+
+void NewRowsWatch::RepaintFrom(QTableView& view, int first_new_row) {
+  QWidget* cells = view.viewport();
+  int top = std::max(view.rowViewportPosition(first_new_row), 0);
+  if (top < cells->height()) cells->update(0, top, cells->width(), cells->height() - top);
+}
+
 FixedColumnsTableView::FixedColumnsTableView(int fixed_columns, QWidget* parent)
-    : QTableView(parent), fixed_columns_(fixed_columns), fixed_(new QTableView(this)) {
+    : QTableView(parent), fixed_columns_(fixed_columns), fixed_(new FixedPart(this)) {
   setVerticalHeader(new FixedPartSpace(this));
   setCornerButtonEnabled(false);
   fixed_->setObjectName(QStringLiteral("FixedColumns"));
@@ -73,6 +126,7 @@ void FixedColumnsTableView::setModel(QAbstractItemModel* model) {
   QTableView::setModel(model);
   fixed_->setModel(model);
   fixed_->setSelectionModel(selectionModel());
+  new_rows_.Watch(model, this);
   // A reset may change the columns; new ones beyond the fixed part stay hidden there.
   connect(model, &QAbstractItemModel::modelReset, this, &FixedColumnsTableView::MatchColumns);
   connect(model, &QAbstractItemModel::columnsInserted, this, &FixedColumnsTableView::MatchColumns);
@@ -111,6 +165,16 @@ void FixedColumnsTableView::updateGeometries() {
   QScrollBar* sideways = horizontalScrollBar();
   sideways->setRange(FixedWidth(), std::max(FixedWidth(), sideways->maximum()));
   PlaceFixedPart();
+}
+
+void FixedColumnsTableView::doItemsLayout() {
+  int first_new_row = new_rows_.TakeFirstNewRow();
+  if (first_new_row < 0) {
+    QTableView::doItemsLayout();
+  } else {
+    updateGeometries();
+    NewRowsWatch::RepaintFrom(*this, first_new_row);
+  }
 }
 
 // A cell of the fixed part is always in sight; scrolling sideways to it

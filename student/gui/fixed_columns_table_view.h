@@ -9,6 +9,24 @@
 
 namespace tallyo {
 
+// A table lays itself out again after rows come and then repaints all its
+// cells. When rows only came, the cells above the first of them stay as they
+// are (a scroll moves their pixels), so a table needs to paint just the rest.
+class NewRowsWatch {
+ public:
+  void Watch(QAbstractItemModel* model, QObject* context);
+  // The first row that came since the last call, or -1 when anything else
+  // (or nothing) changed the rows or columns.
+  int TakeFirstNewRow();
+  // Lays `view` out again after rows came from `first_new_row` on, painting
+  // only the cells from there down.
+  static void RepaintFrom(QTableView& view, int first_new_row);
+
+ private:
+  int first_new_row_ = -1;
+  bool others_changed_ = true;
+};
+
 class FixedColumnsTableView : public QTableView {
   Q_OBJECT
 
@@ -23,6 +41,7 @@ class FixedColumnsTableView : public QTableView {
 
  protected:
   void updateGeometries() override;
+  void doItemsLayout() override;
 
  private:
   void MatchColumns();
@@ -31,6 +50,7 @@ class FixedColumnsTableView : public QTableView {
 
   int fixed_columns_;
   QTableView* fixed_;
+  NewRowsWatch new_rows_;
 };
 
 }  // namespace tallyo
