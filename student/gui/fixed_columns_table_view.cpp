@@ -41,12 +41,10 @@ class FixedPart : public QTableView {
     new_rows_.Watch(model, this);
   }
   void doItemsLayout() override {
-    int first_new_row = new_rows_.TakeFirstNewRow();
-    if (first_new_row < 0) {
-      QTableView::doItemsLayout();
-    } else {
+    if (new_rows_.PaintOnlyNewRows(*this)) {
       updateGeometries();
-      NewRowsWatch::RepaintFrom(*this, first_new_row);
+    } else {
+      QTableView::doItemsLayout();
     }
   }
 
@@ -73,17 +71,16 @@ void NewRowsWatch::Watch(QAbstractItemModel* model, QObject* context) {
   QObject::connect(model, &QAbstractItemModel::layoutChanged, context, others);
 }
 
-int NewRowsWatch::TakeFirstNewRow() {
-  int first = others_changed_ ? -1 : first_new_row_;
+bool NewRowsWatch::PaintOnlyNewRows(QTableView& view) {
+  bool only_rows_came = !others_changed_ && first_new_row_ >= 0;
+  if (only_rows_came) {
+    QWidget* cells = view.viewport();
+    int top = std::max(view.rowViewportPosition(first_new_row_), 0);
+    if (top < cells->height()) cells->update(0, top, cells->width(), cells->height() - top);
+  }
   first_new_row_ = -1;
   others_changed_ = false;
-  return first;
-}
-
-void NewRowsWatch::RepaintFrom(QTableView& view, int first_new_row) {
-  QWidget* cells = view.viewport();
-  int top = std::max(view.rowViewportPosition(first_new_row), 0);
-  if (top < cells->height()) cells->update(0, top, cells->width(), cells->height() - top);
+  return only_rows_came;
 }
 
 FixedColumnsTableView::FixedColumnsTableView(int fixed_columns, QWidget* parent)
@@ -168,12 +165,10 @@ void FixedColumnsTableView::updateGeometries() {
 }
 
 void FixedColumnsTableView::doItemsLayout() {
-  int first_new_row = new_rows_.TakeFirstNewRow();
-  if (first_new_row < 0) {
-    QTableView::doItemsLayout();
-  } else {
+  if (new_rows_.PaintOnlyNewRows(*this)) {
     updateGeometries();
-    NewRowsWatch::RepaintFrom(*this, first_new_row);
+  } else {
+    QTableView::doItemsLayout();
   }
 }
 

@@ -15,12 +15,10 @@ namespace tallyo {
 class NewRowsWatch {
  public:
   void Watch(QAbstractItemModel* model, QObject* context);
-  // The first row that came since the last call, or -1 when anything else
-  // (or nothing) changed the rows or columns.
-  int TakeFirstNewRow();
-  // Lays `view` out again after rows came from `first_new_row` on, painting
-  // only the cells from there down.
-  static void RepaintFrom(QTableView& view, int first_new_row);
+  // When only rows came since the last layout, asks `view` to paint its cells
+  // from the first of them down and returns true; otherwise the view must lay
+  // itself out and paint as usual.
+  bool PaintOnlyNewRows(QTableView& view);
 
  private:
   int first_new_row_ = -1;
