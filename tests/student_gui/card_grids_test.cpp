@@ -73,7 +73,7 @@ TEST_F(CardGridsTest, ShapeHeadersAndWidths) {
                                       30, 30, 30, 30}));
   EXPECT_EQ(model->headerData(2, Qt::Horizontal, Qt::ToolTipRole).toString(), "번호");
   EXPECT_EQ(grid->currentIndex(), model->index(0, 6));
-  // Columns 0-5 stay in place: a second view shows just them over the first.
+  // Columns 0-5 stay in place: a second view beside the scrolling cells shows just them.
   auto* fixed = grid->findChild<QTableView*>("FixedColumns");
   ASSERT_NE(fixed, nullptr);
   auto fixed_columns = [&] {
