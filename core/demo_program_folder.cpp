@@ -1,9 +1,6 @@
 #include "core/demo_program_folder.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <initializer_list>
 #include <iterator>
 
@@ -108,8 +105,7 @@ LayoutRecord DemoScoreLayout() {
 namespace {
 
 bool MakeFolder(const std::string& folder) {
-  if (IsFolderPresent(folder)) return true;
-  if (mkdir(folder.c_str(), 0755) == 0 || errno == EEXIST) return true;
+  if (CreateFolder(folder)) return true;
   ShowWarning(folder + " 폴더를 만들 수 없습니다");
   return false;
 }
