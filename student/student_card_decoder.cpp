@@ -84,7 +84,7 @@ int ReadAbsence(const LayoutRecord& layout) {
     if (column == 0) continue;
     if (OmrPosLin(column, layout.Item(mark.cell.line), 1, 1) == 0) return mark.absence;
   }
-  return kAbsenceNone;
+  return kNoAbsence;
 }
 
 std::string ReadClass(const LayoutRecord& layout, int line_sign) {

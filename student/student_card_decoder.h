@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "core/absence.h"
 #include "core/card_limits.h"
 #include "core/layout_record.h"
 #include "student/student_selection.h"
@@ -14,9 +15,6 @@ namespace tallyo {
 
 constexpr int kAnswerSlots = 80;               // size of the answer array
 constexpr int kPerQuestionMultipleMarks = -2;  // a part with several marks where one is allowed
-
-// Absence kinds as score values, in the order the marks are examined.
-constexpr int kAbsenceNone = 0;
 
 // A written-answer or other score read from marks.
 struct DecodedScore {
@@ -27,8 +25,8 @@ struct DecodedScore {
 };
 
 struct DecodedStudentCard {
-  int absence = kAbsenceNone;  // 0, or -2 공결, -3 병결, -7 상고결, -4 무단결, -6 기타결
-  std::string grade_text;      // '1'..'3', 'B' or '*'
+  int absence = kNoAbsence;                 // or the score value of the first absence mark marked
+  std::string grade_text;                   // '1'..'3', 'B' or '*'
   std::string department_text;              // 2 characters, 1 character, or the screen's number
   std::string subject_text;                 // 2 characters
   std::string class_text;                   // 2 characters
@@ -44,7 +42,7 @@ struct DecodedStudentCard {
   std::array<int, kMostWrittenQuestions> integer_parts{};
   std::array<int, kMostWrittenQuestions> decimal_parts{};
 
-  bool IsAbsent() const { return absence != kAbsenceNone; }
+  bool IsAbsent() const { return absence != kNoAbsence; }
   // True when any integer or decimal part of questions 1..20 is negative.
   bool PerQuestionFaulty() const;
   // Score of question q (1..20) in tenths.
