@@ -1,6 +1,7 @@
 // Turns the marks of the sheet just read into a student card. Every mark is
-// read through the driver's mark functions; decoding asks nothing and changes
-// nothing, so it may run completely before any check.
+// read through the sheet's mark questions (core/sheet_marks.h); decoding asks
+// the user nothing and changes nothing, so it may run completely before any
+// check.
 #pragma once
 
 #include <array>
@@ -9,6 +10,7 @@
 #include "core/absence.h"
 #include "core/card_limits.h"
 #include "core/layout_record.h"
+#include "core/sheet_marks.h"
 #include "student/student_selection.h"
 
 namespace tallyo {
@@ -58,9 +60,10 @@ struct DecodedStudentCard {
 int StudentQuestionCount(const LayoutRecord& layout);
 int StudentScoreCount(const LayoutRecord& layout);
 
-// Decodes the marks of the last sheet read. `layout` is the screen's clamped copy.
-DecodedStudentCard DecodeStudentCard(const LayoutRecord& layout, const StudentSelection& selection,
-                                     int school_kind, bool force_department_one,
+// Decodes the marks of a sheet. `layout` is the screen's clamped copy.
+DecodedStudentCard DecodeStudentCard(SheetMarks& marks, const LayoutRecord& layout,
+                                     const StudentSelection& selection, int school_kind,
+                                     bool force_department_one,
                                      const StudentReadingOptions& options);
 
 }  // namespace tallyo
