@@ -65,7 +65,7 @@ FilePtr OpenFileReporting(const std::string& path, const char* mode) {
                      "있다면 해제\n\n2. 디스크 여유공간이 충분한지 확인 (드라이브/폴더에 쓰기 "
                      "가능해야 함)\n\n3. 파일 이름에 특수문자가 포함되어 있는지 확인 => / : * ? "
                      "\" < > |\n\n";
-  if (error != 0) text += std::strerror(error);
+  if (error != 0) text += SystemErrorText(error);
   ShowWarning(text);
   return nullptr;
 }
@@ -142,7 +142,7 @@ void TextFileWriter::ReportWriteFailure(int error) {
   ShowWarning(path_ +
               " 파일 쓰기 실패\n\n디스크 여유공간이 충분한지 확인 (드라이브/폴더에 쓰기 "
               "가능해야 함)\n\n" +
-              std::strerror(error));
+              SystemErrorText(error));
 }
 
 bool WriteTextFile(const std::string& path, std::string_view content) {

@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/cp949.h"
 #include "core/files.h"
 #include "core/messages.h"
 
@@ -17,7 +18,7 @@ void RecordFile::Open() {
   std::string text = name_ +
                      " 파일 열기 실패\n\n1. 해당 파일이 있는지 확인\n\n2. 해당 파일의 "
                      "등록정보(속성)에 '읽기전용' 항목이 체크되어 있다면 해제\n\n";
-  if (error != 0) text += std::strerror(error);
+  if (error != 0) text += SystemErrorText(error);
   ShowWarning(text);
 }
 
