@@ -104,13 +104,13 @@ LayoutRecord DemoScoreLayout() {
 
 namespace {
 
-bool MakeFolder(const std::string& folder) {
+bool MakeFolder(const FilePath& folder) {
   if (CreateFolder(folder)) return true;
-  ShowWarning(folder + " 폴더를 만들 수 없습니다");
+  ShowWarning(folder.UserText() + " 폴더를 만들 수 없습니다");
   return false;
 }
 
-bool WriteRecords(const std::string& path) {
+bool WriteRecords(const FilePath& path) {
   const LayoutRecord records[] = {DemoReaderSettings(), DemoAnswerKeyLayout(), DemoStudentLayout(),
                                   DemoScoreLayout()};
   const int numbers[] = {kReaderSettingsRecord, kAnswerKeyLayoutRecord, kStudentLayoutRecord,
@@ -125,20 +125,20 @@ bool WriteRecords(const std::string& path) {
     ok = file.WriteRecord(numbers[i]) == 1;
   }
   file.Close();
-  if (!ok) ShowWarning(path + " 파일을 쓸 수 없습니다");
+  if (!ok) ShowWarning(path.UserText() + " 파일을 쓸 수 없습니다");
   return ok;
 }
 
 }  // namespace
 
-bool PrepareDemoProgramFolder(const std::string& folder, int school_kind) {
+bool PrepareDemoProgramFolder(const FilePath& folder, int school_kind) {
   if (!MakeFolder(folder)) return false;
-  const std::string school_file = folder + "varnel.cfg";
+  const FilePath school_file = folder + "varnel.cfg";
   if (!IsFilePresent(school_file) &&
       !WriteTextFile(school_file, std::string(1, static_cast<char>('0' + school_kind)) + "\n")) {
     return false;
   }
-  const std::string card_file = folder + "CARD.CFG";
+  const FilePath card_file = folder + "CARD.CFG";
   return IsFilePresent(card_file) || WriteRecords(card_file);
 }
 

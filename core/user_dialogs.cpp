@@ -27,8 +27,8 @@ class ConsoleDialogs final : public UserDialogs {
                                       const std::string&) override {
     return std::nullopt;
   }
-  std::optional<std::string> AskOpenFile(const FileDialogRequest&) override { return std::nullopt; }
-  std::optional<std::string> AskSaveFile(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<FilePath> AskOpenFile(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<FilePath> AskSaveFile(const FileDialogRequest&) override { return std::nullopt; }
 };
 
 ConsoleDialogs console_dialogs;
@@ -36,8 +36,12 @@ UserDialogs* installed = nullptr;
 
 }  // namespace
 
-UserDialogs& Dialogs() { return installed ? *installed : console_dialogs; }
+UserDialogs& Dialogs() {
+  return installed ? *installed : console_dialogs;
+}
 
-void InstallDialogs(UserDialogs* dialogs) { installed = dialogs; }
+void InstallDialogs(UserDialogs* dialogs) {
+  installed = dialogs;
+}
 
 }  // namespace tallyo

@@ -247,7 +247,7 @@ TEST(StudentCardsEndToEnd, StackReadThroughSimulatorIsSavedExactly) {
   EXPECT_TRUE(dialogs.card_changes.empty());
   ASSERT_EQ(list.Count(), expected.entered);
 
-  const std::string saved = folder.File("answers.CSV");
+  const FilePath saved = folder.File("answers.CSV");
   dialogs.save_files.push_back(saved);
   ASSERT_TRUE(SaveStudentAnswersFile(list, selection));
   EXPECT_EQ(folder.Read("answers.CSV"), expected.file);

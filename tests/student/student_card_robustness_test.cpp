@@ -83,8 +83,8 @@ class RandomDialogs : public UserDialogs {
                                       const std::string&) override {
     return std::nullopt;
   }
-  std::optional<std::string> AskOpenFile(const FileDialogRequest&) override { return {}; }
-  std::optional<std::string> AskSaveFile(const FileDialogRequest&) override { return {}; }
+  std::optional<FilePath> AskOpenFile(const FileDialogRequest&) override { return {}; }
+  std::optional<FilePath> AskSaveFile(const FileDialogRequest&) override { return {}; }
 
  private:
   std::mt19937 random_;

@@ -32,8 +32,8 @@ class ScriptedDialogs : public UserDialogs {
   // Each entry edits the answer sets and says whether the table was saved.
   std::deque<std::function<bool(std::span<const int>, std::span<int>)>> card_modifies;
   std::deque<std::optional<std::string>> inputs;
-  std::deque<std::optional<std::string>> open_files;
-  std::deque<std::optional<std::string>> save_files;
+  std::deque<std::optional<FilePath>> open_files;
+  std::deque<std::optional<FilePath>> save_files;
 
   std::vector<ShownDialog> shown;
   std::vector<FileDialogRequest> file_requests;
@@ -51,8 +51,8 @@ class ScriptedDialogs : public UserDialogs {
                      std::span<int> answer_sets) override;
   std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
                                       const std::string& default_text) override;
-  std::optional<std::string> AskOpenFile(const FileDialogRequest& request) override;
-  std::optional<std::string> AskSaveFile(const FileDialogRequest& request) override;
+  std::optional<FilePath> AskOpenFile(const FileDialogRequest& request) override;
+  std::optional<FilePath> AskSaveFile(const FileDialogRequest& request) override;
 };
 
 }  // namespace tallyo::testing

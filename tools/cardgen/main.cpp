@@ -98,11 +98,12 @@ int DemoFolder(const std::vector<std::string>& args) {
       return 2;
     }
   }
-  return tallyo::PrepareDemoProgramFolder(WithSlash(args[0]), school_kind) ? 0 : 1;
+  return tallyo::PrepareDemoProgramFolder(tallyo::FilePath(WithSlash(args[0])), school_kind) ? 0
+                                                                                             : 1;
 }
 
 bool LoadStudentLayout(const std::string& folder, LayoutRecord& layout) {
-  std::string path = WithSlash(folder) + "CARD.CFG";
+  const tallyo::FilePath path(WithSlash(folder) + "CARD.CFG");
   if (!tallyo::IsFilePresent(path)) {
     std::fprintf(stderr, "cardgen: %s is missing\n", path.c_str());
     return false;
@@ -329,7 +330,7 @@ int Card(const std::vector<std::string>& args) {
   }
 
   std::vector<tallyo::Sheet> sheets;
-  if (append && tallyo::IsFilePresent(out)) {
+  if (append && tallyo::IsFilePresent(tallyo::FilePath(out))) {
     std::string error;
     if (!tallyo::ReadSheetFile(out, sheets, error)) {
       std::fprintf(stderr, "cardgen: %s\n", error.c_str());
