@@ -4,6 +4,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "core/card_kinds.h"
 #include "core/files.h"
 #include "core/messages.h"
 #include "core/record_file.h"
@@ -113,8 +114,9 @@ bool MakeFolder(const FilePath& folder) {
 bool WriteRecords(const FilePath& path) {
   const LayoutRecord records[] = {DemoReaderSettings(), DemoAnswerKeyLayout(), DemoStudentLayout(),
                                   DemoScoreLayout()};
-  const int numbers[] = {kReaderSettingsRecord, kAnswerKeyLayoutRecord, kStudentLayoutRecord,
-                         kScoreLayoutRecord};
+  const int numbers[] = {kReaderSettingsRecord, CardKindOf(CardKindId::kAnswerKey).record,
+                         CardKindOf(CardKindId::kStudent).record,
+                         CardKindOf(CardKindId::kScore).record};
   LayoutRecord buffer;
   RecordFile file(path, kRecordSize, buffer.bytes.data());
   file.Open();

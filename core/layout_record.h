@@ -9,10 +9,9 @@
 
 namespace tallyo {
 
+// The reader settings; the layouts' records are in the card kind table
+// (core/card_kinds.h).
 constexpr int kReaderSettingsRecord = 2;
-constexpr int kAnswerKeyLayoutRecord = 3;
-constexpr int kStudentLayoutRecord = 4;
-constexpr int kScoreLayoutRecord = 7;
 
 struct LayoutRecord {
   std::array<uint8_t, kRecordSize> bytes{};
@@ -21,7 +20,9 @@ struct LayoutRecord {
   int Setting(int index) const { return bytes[static_cast<size_t>(index)]; }
   // Layout item n (1-based), an unsigned byte.
   int Item(int n) const { return bytes[static_cast<size_t>(n + 13)]; }
-  void SetItem(int n, int value) { bytes[static_cast<size_t>(n + 13)] = static_cast<uint8_t>(value); }
+  void SetItem(int n, int value) {
+    bytes[static_cast<size_t>(n + 13)] = static_cast<uint8_t>(value);
+  }
 
   // Record `record_number` of CARD.CFG (zeros where the file has none).
   static LayoutRecord Load(int record_number) {

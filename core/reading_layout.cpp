@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "core/layout_tables.h"
-
 namespace tallyo {
 namespace {
 
@@ -30,17 +28,17 @@ void LowerItem(LayoutRecord& layout, int n, int bound) {
 
 }  // namespace
 
-void ClampForReading(LayoutRecord& layout, int kind) {
+void ClampForReading(LayoutRecord& layout, CardKindId kind) {
   switch (kind) {
-    case kStudentCard:
+    case CardKindId::kStudent:
       LowerItem(layout, kStudentChoiceQuestions, kMostChoiceQuestions);
       LowerItem(layout, kStudentWrittenQuestions, kMostWrittenQuestions);
       break;
-    case kAnswerKeyCard:
+    case CardKindId::kAnswerKey:
       LowerItem(layout, kAnswerKeyChoiceQuestions, kMostChoiceQuestions);
       LowerItem(layout, kAnswerKeyWrittenQuestions, kMostWrittenQuestions);
       break;
-    case kScoreCard:
+    case CardKindId::kScore:
       LowerItem(layout, kScoreStudentsPerCard, kMostStudentsPerScoreCard);
       for (int block = 0; block < kScoreBlockCount; ++block) {
         LowerItem(layout, kScoreBlock1Students + block * kScoreBlockItemStep,
@@ -50,8 +48,8 @@ void ClampForReading(LayoutRecord& layout, int kind) {
   }
 }
 
-LayoutRecord LoadForReading(int kind) {
-  LayoutRecord layout = LayoutRecord::Load(kCardKinds[kind].record);
+LayoutRecord LoadForReading(CardKindId kind) {
+  LayoutRecord layout = LayoutRecord::Load(CardKindOf(kind).record);
   ClampForReading(layout, kind);
   return layout;
 }

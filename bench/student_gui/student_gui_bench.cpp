@@ -27,6 +27,7 @@
 #include <memory>
 
 #include "bench/student/student_path_measures.h"
+#include "core/card_kinds.h"
 #include "core/gui/korean_fonts.h"
 #include "core/ini_file.h"
 #include "core/record_file.h"
@@ -241,7 +242,8 @@ bool MeasurePath(const std::string& label, const LayoutRecord& layout, int cards
 // from CARD.CFG and R from tallyo.ini.
 bool MeasureScreenPath(const std::string& label, const LayoutRecord& layout, int cards,
                        int refresh_interval, bench::BenchDialogs& dialogs) {
-  if (WriteLayoutRecord(layout.bytes.data(), kStudentLayoutRecord) != 1) return false;
+  if (WriteLayoutRecord(layout.bytes.data(), CardKindOf(CardKindId::kStudent).record) != 1)
+    return false;
   WriteConfig("vl_card2_Edit1", std::to_string(refresh_interval));
   bench::StudentStackOnReader stack(layout, cards);
   TFormVlCard2 screen;

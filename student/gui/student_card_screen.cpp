@@ -18,9 +18,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/card_kinds.h"
 #include "core/gui/qt_text.h"
 #include "core/ini_file.h"
-#include "core/layout_tables.h"
 #include "core/messages.h"
 #include "core/reading_layout.h"
 #include "core/settings.h"
@@ -297,7 +297,7 @@ QWidget* TFormVlCard2::BuildOptionsPanel() {
 
 void TFormVlCard2::FormShow() {
   LoadOptions();
-  layout_ = LoadForReading(kStudentCard);
+  layout_ = LoadForReading(CardKindId::kStudent);
   list_->Reset(layout_.Item(35), layout_.Item(79));  // n questions, k per-question scores
   ResetStudentScreen();
   ShowOptionsPanel(false);

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "core/layout_tables.h"
+#include "core/card_kinds.h"
 #include "core/settings.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -28,7 +28,7 @@ TEST(ReadingLayout, LowersOnlyTheListedItems) {
     SCOPED_TRACE(kCardKinds[kind].preset_prefix);
     LayoutRecord layout;
     layout.bytes.fill(255);
-    ClampForReading(layout, kind);
+    ClampForReading(layout, static_cast<CardKindId>(kind));
     for (int byte = 0; byte < kRecordSize; ++byte) {
       auto bound = bounds[kind]->find(byte - 13);
       int expected = bound != bounds[kind]->end() ? bound->second : 255;
@@ -42,14 +42,14 @@ TEST(ReadingLayout, KeepsValuesWithinTheBounds) {
     LayoutRecord student;
     student.SetItem(35, value);
     student.SetItem(79, value / 3);
-    ClampForReading(student, kStudentCard);
+    ClampForReading(student, CardKindId::kStudent);
     EXPECT_EQ(student.Item(35), value);
     EXPECT_EQ(student.Item(79), value / 3);
   }
   LayoutRecord score;
   score.SetItem(37, 75);
   score.SetItem(105, 76);
-  ClampForReading(score, kScoreCard);
+  ClampForReading(score, CardKindId::kScore);
   EXPECT_EQ(score.Item(37), 75);
   EXPECT_EQ(score.Item(105), 75);
 }
@@ -61,9 +61,9 @@ TEST(ReadingLayout, LoadLowersTheCopyButNotTheFile) {
   LayoutRecord stored;
   stored.SetItem(1, 90);
   stored.SetItem(35, 80);
-  ASSERT_EQ(WriteLayoutRecord(stored.bytes.data(), kStudentLayoutRecord), 1);
+  ASSERT_EQ(WriteLayoutRecord(stored.bytes.data(), CardKindOf(CardKindId::kStudent).record), 1);
 
-  LayoutRecord copy = LoadForReading(kStudentCard);
+  LayoutRecord copy = LoadForReading(CardKindId::kStudent);
   EXPECT_EQ(copy.Item(1), 90);
   EXPECT_EQ(copy.Item(35), 60);
   EXPECT_EQ(static_cast<uint8_t>(folder.Read("CARD.CFG")[3 * kRecordSize + 48]), 80);

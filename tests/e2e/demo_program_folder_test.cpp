@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/card_kinds.h"
 #include "core/layout_record.h"
 #include "core/record_file.h"
 #include "core/settings.h"
@@ -38,9 +39,9 @@ TEST_F(DemoProgramFolderTest, NewFolderHoldsSchoolKindReaderSettingsAndLayouts) 
   EXPECT_EQ(Reader.speed, 2);
   EXPECT_EQ(Reader.sensitivity, 5);
   const std::pair<int, LayoutRecord> layouts[] = {
-      {kAnswerKeyLayoutRecord, DemoAnswerKeyLayout()},
-      {kStudentLayoutRecord, DemoStudentLayout()},
-      {kScoreLayoutRecord, DemoScoreLayout()},
+      {CardKindOf(CardKindId::kAnswerKey).record, DemoAnswerKeyLayout()},
+      {CardKindOf(CardKindId::kStudent).record, DemoStudentLayout()},
+      {CardKindOf(CardKindId::kScore).record, DemoScoreLayout()},
   };
   for (const auto& [record, layout] : layouts) {
     EXPECT_EQ(LayoutRecord::Load(record).bytes, layout.bytes) << "record " << record;
@@ -52,11 +53,11 @@ TEST_F(DemoProgramFolderTest, ExistingFilesAreKept) {
   folder.Write("demo/varnel.cfg", "0\r\n");
   LayoutRecord changed = DemoStudentLayout();
   changed.SetItem(35, 40);
-  ASSERT_EQ(WriteLayoutRecord(changed.bytes.data(), kStudentLayoutRecord), 1);
+  ASSERT_EQ(WriteLayoutRecord(changed.bytes.data(), CardKindOf(CardKindId::kStudent).record), 1);
 
   ASSERT_TRUE(PrepareDemoProgramFolder(folder.File("demo/"), 1));
   EXPECT_EQ(folder.Read("demo/varnel.cfg"), "0\r\n");
-  EXPECT_EQ(LayoutRecord::Load(kStudentLayoutRecord).Item(35), 40);
+  EXPECT_EQ(LayoutRecord::Load(CardKindOf(CardKindId::kStudent).record).Item(35), 40);
 }
 
 TEST_F(DemoProgramFolderTest, FolderThatCannotBeMadeFailsWithAMessage) {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "core/card_kinds.h"
 #include "core/demo_program_folder.h"
-#include "core/layout_tables.h"
 #include "core/read_loop.h"
 #include "core/reading_layout.h"
 #include "core/record_file.h"
@@ -192,7 +192,7 @@ TEST(StudentCardsEndToEnd, StackReadThroughSimulatorIsSavedExactly) {
   SchoolKind = 0;
   InitSettings();
   ASSERT_EQ(Reader.type, 7);
-  const LayoutRecord layout = LoadForReading(kStudentCard);
+  const LayoutRecord layout = LoadForReading(CardKindId::kStudent);
 
   cardgen::StackOptions stack_options;
   stack_options.count = 150;

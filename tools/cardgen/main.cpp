@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/answer_values.h"
+#include "core/card_kinds.h"
 #include "core/demo_program_folder.h"
 #include "core/files.h"
 #include "core/layout_record.h"
@@ -110,7 +111,7 @@ bool LoadStudentLayout(const std::string& folder, LayoutRecord& layout) {
   }
   tallyo::RecordFile file(path, tallyo::kRecordSize, layout.bytes.data());
   file.Open();
-  bool ok = file.ReadRecord(tallyo::kStudentLayoutRecord) == 1;
+  bool ok = file.ReadRecord(tallyo::CardKindOf(tallyo::CardKindId::kStudent).record) == 1;
   if (!ok) std::fprintf(stderr, "cardgen: %s has no student layout (record 4)\n", path.c_str());
   return ok;
 }
