@@ -48,6 +48,8 @@ std::string Cp949ToUtf8(std::string_view cp949) {
   return Convert("UTF-8", "CP949", cp949, "\xEF\xBF\xBD", 1);
 }
 
-std::string Utf8ToCp949(std::string_view utf8) { return Convert("CP949", "UTF-8", utf8, "?", 1); }
+std::string Utf8ToCp949(std::string_view utf8) {
+  return Convert("CP949", "UTF-8", utf8, "?", 1);
+}
 
 }  // namespace tallyo

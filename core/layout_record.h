@@ -21,7 +21,9 @@ struct LayoutRecord {
   int Setting(int index) const { return bytes[static_cast<size_t>(index)]; }
   // Layout item n (1-based), an unsigned byte.
   int Item(int n) const { return bytes[static_cast<size_t>(n + 13)]; }
-  void SetItem(int n, int value) { bytes[static_cast<size_t>(n + 13)] = static_cast<uint8_t>(value); }
+  void SetItem(int n, int value) {
+    bytes[static_cast<size_t>(n + 13)] = static_cast<uint8_t>(value);
+  }
 
   // Record `record_number` of CARD.CFG (zeros where the file has none).
   static LayoutRecord Load(int record_number) {

@@ -36,8 +36,12 @@ UserDialogs* installed = nullptr;
 
 }  // namespace
 
-UserDialogs& Dialogs() { return installed ? *installed : console_dialogs; }
+UserDialogs& Dialogs() {
+  return installed ? *installed : console_dialogs;
+}
 
-void InstallDialogs(UserDialogs* dialogs) { installed = dialogs; }
+void InstallDialogs(UserDialogs* dialogs) {
+  installed = dialogs;
+}
 
 }  // namespace tallyo

@@ -49,8 +49,7 @@ class UserDialogs {
                              std::span<int> answer_sets) = 0;
 
   // The modal input box with caption, prompt and default text.
-  virtual std::optional<std::string> InputBox(const std::string& caption,
-                                              const std::string& prompt,
+  virtual std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
                                               const std::string& default_text) = 0;
 
   // File dialogs; the chosen full path, or nothing when cancelled.

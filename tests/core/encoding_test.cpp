@@ -17,15 +17,20 @@ TEST(Encoding, KoreanLiteralsAreCp949Bytes) {
 TEST(Encoding, RoundTripThroughUtf8) {
   const std::string cp949 = "학생답안_1학년 VELMOR.CSV";
   const std::string utf8 = Cp949ToUtf8(cp949);
-  EXPECT_EQ(utf8, "\xED\x95\x99\xEC\x83\x9D\xEB\x8B\xB5\xEC\x95\x88_1\xED\x95\x99\xEB\x85\x84 VELMOR.CSV");
+  EXPECT_EQ(
+      utf8,
+      "\xED\x95\x99\xEC\x83\x9D\xEB\x8B\xB5\xEC\x95\x88_1\xED\x95\x99\xEB\x85\x84 VELMOR.CSV");
   EXPECT_EQ(Utf8ToCp949(utf8), cp949);
 }
 
 TEST(Encoding, BrokenInputIsReplacedNotDropped) {
-  EXPECT_EQ(Cp949ToUtf8("A\xFF" "B"), "A\xEF\xBF\xBD" "B");
-  EXPECT_EQ(Cp949ToUtf8("A\xB0"), "A\xEF\xBF\xBD");  // cut-off double byte at the end
+  EXPECT_EQ(Cp949ToUtf8("A\xFF"
+                        "B"),
+            "A\xEF\xBF\xBD"
+            "B");
+  EXPECT_EQ(Cp949ToUtf8("A\xB0"), "A\xEF\xBF\xBD");        // cut-off double byte at the end
   EXPECT_EQ(Utf8ToCp949("\xE2\x82\xAC x"), "\xA2\xE6 x");  // the euro sign exists in CP949
-  EXPECT_EQ(Utf8ToCp949("\xF0\x9F\x98\x80!"), "?!");        // an emoji does not
+  EXPECT_EQ(Utf8ToCp949("\xF0\x9F\x98\x80!"), "?!");       // an emoji does not
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ bool ScriptedDialogs::AskYesNo(const std::string& text, const std::string& capti
 }
 
 std::optional<std::string> ScriptedDialogs::AskCardEdit(const std::string& caption,
-                                                         const std::string& prompt) {
+                                                        const std::string& prompt) {
   shown.push_back({"edit", caption, prompt, MessageIcon::kNone});
   return Take(card_edits, std::optional<std::string>(), shown.back());
 }
