@@ -10,13 +10,13 @@
 #include <cstring>
 #include <vector>
 
-#include "core/demo_program_folder.h"
 #include "core/read_loop.h"
 #include "core/record_file.h"
 #include "core/settings.h"
 #include "student/student_card_acceptance.h"
 #include "tools/cardgen/student_card_marks.h"
 #include "tools/cardgen/student_card_stack.h"
+#include "tools/demo/demo_program_folder.h"
 
 namespace tallyo::bench {
 namespace {

@@ -27,12 +27,12 @@
 #include <memory>
 
 #include "bench/student/student_path_measures.h"
-#include "core/gui/korean_fonts.h"
 #include "core/ini_file.h"
 #include "core/record_file.h"
+#include "gui/fixed_columns_table_view.h"
+#include "gui/grid_cell_delegate.h"
+#include "gui/korean_fonts.h"
 #include "student/gui/class_summary_model.h"
-#include "student/gui/fixed_columns_table_view.h"
-#include "student/gui/grid_cell_delegate.h"
 #include "student/gui/student_card_grid_model.h"
 #include "student/gui/student_card_screen.h"
 

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/demo_program_folder.h"
 #include "core/layout_tables.h"
 #include "core/read_loop.h"
 #include "core/reading_layout.h"
@@ -23,6 +22,7 @@
 #include "support/temp_folder.h"
 #include "tools/cardgen/student_card_marks.h"
 #include "tools/cardgen/student_card_stack.h"
+#include "tools/demo/demo_program_folder.h"
 
 namespace tallyo {
 namespace {

@@ -10,10 +10,10 @@
 #include <array>
 
 #include "core/cp949.h"
-#include "core/gui/card_change_dialog.h"
-#include "core/gui/card_edit_dialog.h"
-#include "core/gui/card_modify_dialog.h"
-#include "core/gui/qt_dialogs.h"
+#include "gui/card_change_dialog.h"
+#include "gui/card_edit_dialog.h"
+#include "gui/card_modify_dialog.h"
+#include "gui/qt_dialogs.h"
 #include "qt_test_app.h"
 
 namespace tallyo {

@@ -13,15 +13,15 @@
 #include <QProcess>
 #include <QThread>
 
-#include "core/gui/card_change_dialog.h"
-#include "core/gui/card_edit_dialog.h"
-#include "core/gui/card_modify_dialog.h"
-#include "core/gui/main_window.h"
-#include "core/gui/qt_dialogs.h"
-#include "core/gui/single_instance_lock.h"
-#include "core/gui/startup.h"
+#include "app/main_window.h"
+#include "app/single_instance_lock.h"
+#include "app/startup.h"
 #include "core/messages.h"
 #include "core/settings.h"
+#include "gui/card_change_dialog.h"
+#include "gui/card_edit_dialog.h"
+#include "gui/card_modify_dialog.h"
+#include "gui/qt_dialogs.h"
 #include "qt_test_app.h"
 #include "tests/support/temp_folder.h"
 

@@ -1,4 +1,4 @@
-#include "core/gui/qt_dialogs.h"
+#include "gui/qt_dialogs.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -8,10 +8,10 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "core/gui/card_change_dialog.h"
-#include "core/gui/card_edit_dialog.h"
-#include "core/gui/card_modify_dialog.h"
-#include "core/gui/qt_text.h"
+#include "gui/card_change_dialog.h"
+#include "gui/card_edit_dialog.h"
+#include "gui/card_modify_dialog.h"
+#include "gui/qt_text.h"
 
 namespace tallyo {
 namespace {

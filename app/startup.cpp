@@ -1,21 +1,21 @@
-#include "core/gui/startup.h"
+#include "app/startup.h"
 
 #include <QMessageBox>
 #include <exception>
 
+#include "app/main_window.h"
+#include "app/single_instance_lock.h"
 #include "core/cp949.h"
 #include "core/files.h"
-#include "core/gui/card_change_dialog.h"
-#include "core/gui/card_edit_dialog.h"
-#include "core/gui/card_modify_dialog.h"
-#include "core/gui/korean_fonts.h"
-#include "core/gui/main_window.h"
-#include "core/gui/qt_dialogs.h"
-#include "core/gui/qt_text.h"
-#include "core/gui/single_instance_lock.h"
 #include "core/messages.h"
 #include "core/record_file.h"
 #include "core/settings.h"
+#include "gui/card_change_dialog.h"
+#include "gui/card_edit_dialog.h"
+#include "gui/card_modify_dialog.h"
+#include "gui/korean_fonts.h"
+#include "gui/qt_dialogs.h"
+#include "gui/qt_text.h"
 #include "varnel.h"
 
 namespace tallyo {
