@@ -21,6 +21,7 @@
 #include "gui/card_change_dialog.h"
 #include "gui/card_edit_dialog.h"
 #include "gui/card_modify_dialog.h"
+#include "gui/qt_correction_dialogs.h"
 #include "gui/qt_dialogs.h"
 #include "qt_test_app.h"
 #include "tests/support/temp_folder.h"
@@ -48,8 +49,14 @@ bool HoldsFlock(long pid, const std::string& path) {
 
 class StartupTest : public ::testing::Test {
  protected:
-  StartupTest() { InstallDialogs(&dialogs); }
-  ~StartupTest() override { InstallDialogs(nullptr); }
+  StartupTest() {
+    InstallDialogs(&dialogs);
+    InstallCorrections(&corrections);
+  }
+  ~StartupTest() override {
+    InstallCorrections(nullptr);
+    InstallDialogs(nullptr);
+  }
 
   bool Prepare() {
     SingleInstanceLock lock;
@@ -58,6 +65,7 @@ class StartupTest : public ::testing::Test {
 
   testing::QtApp app;
   QtDialogs dialogs;
+  QtCorrectionDialogs corrections;
   testing::TempFolder folder;
   std::string lock_path = folder.File("test.lock");
 };
@@ -122,7 +130,7 @@ TEST_F(StartupTest, ASecondCopyIsRefusedAndTheFirstKeepsItsLock) {
 }
 
 TEST_F(StartupTest, TheMainWindowOwnsTheBoxesAndTheCorrectionDialogs) {
-  std::unique_ptr<TFormVlMenu> menu = CreateMainWindow(dialogs);
+  std::unique_ptr<TFormVlMenu> menu = CreateMainWindow(dialogs, corrections);
   auto* change = menu->findChild<TFormVlCardChange*>(QStringLiteral("TFormVlCardChange"));
   ASSERT_NE(change, nullptr);
   EXPECT_NE(menu->findChild<TFormVlCardEdit*>(QStringLiteral("TFormVlCardEdit")), nullptr);
@@ -134,7 +142,7 @@ TEST_F(StartupTest, TheMainWindowOwnsTheBoxesAndTheCorrectionDialogs) {
       asked = modal;
       static_cast<QDialog*>(modal)->reject();
     });
-    EXPECT_EQ(Dialogs().AskCardChange("x"), std::nullopt);
+    EXPECT_EQ(Corrections().AskCardChange("x"), std::nullopt);
   }
   EXPECT_EQ(asked, change);
 
