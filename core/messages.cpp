@@ -27,6 +27,8 @@ bool AskContinueReading(const std::string& text) {
   return Dialogs().AskYesNo(text + "\n\n카드를 계속 읽을까요?", "알림", MessageIcon::kNone);
 }
 
-int RejectCard() { return AskContinueReading("방금 읽은 카드는 입력되지 않았습니다") ? 0 : -1; }
+int RejectCard() {
+  return AskContinueReading("방금 읽은 카드는 입력되지 않았습니다") ? 0 : -1;
+}
 
 }  // namespace tallyo

@@ -16,19 +16,12 @@ class ConsoleDialogs final : public UserDialogs {
     ShowMessage(text, caption, icon);
     return false;
   }
-  std::optional<std::string> AskCardEdit(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<ClassAndNumber> AskCardChange(const std::string&) override { return std::nullopt; }
-  bool AskCardModify(const std::string&, std::span<const int>, std::span<int>) override {
-    return false;
-  }
   std::optional<std::string> InputBox(const std::string&, const std::string&,
                                       const std::string&) override {
     return std::nullopt;
   }
-  std::optional<std::string> AskOpenFile(const FileDialogRequest&) override { return std::nullopt; }
-  std::optional<std::string> AskSaveFile(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<FilePath> AskOpenFile(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<FilePath> AskSaveFile(const FileDialogRequest&) override { return std::nullopt; }
 };
 
 ConsoleDialogs console_dialogs;
@@ -36,8 +29,12 @@ UserDialogs* installed = nullptr;
 
 }  // namespace
 
-UserDialogs& Dialogs() { return installed ? *installed : console_dialogs; }
+UserDialogs& Dialogs() {
+  return installed ? *installed : console_dialogs;
+}
 
-void InstallDialogs(UserDialogs* dialogs) { installed = dialogs; }
+void InstallDialogs(UserDialogs* dialogs) {
+  installed = dialogs;
+}
 
 }  // namespace tallyo

@@ -1,21 +1,19 @@
-// The one way the logic talks to the user: notices, questions and the small
-// input dialogs. The Qt program installs the real dialogs; tests install a
-// scripted set that answers from a list and records everything shown.
-// Every text here is code page 949.
+// The one way the logic talks to the user: notices, questions, the input box
+// and the file dialogs, the same for every card kind. The corrections made
+// while cards are read have their own interface (core/correction_dialogs.h).
+// The Qt program installs the real dialogs; tests install a scripted set that
+// answers from a list and records everything shown. Every text here is code
+// page 949.
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
+
+#include "core/file_path.h"
 
 namespace tallyo {
 
 enum class MessageIcon { kNone, kInformation, kWarning, kQuestion, kError };
-
-struct ClassAndNumber {
-  int class_no = 0;  // 1..30
-  int number = 0;    // 1..75
-};
 
 // A request to the open or save file dialog. `filter` uses the
 // "설명 (*.csv)" form, several entries separated by ";;".
@@ -23,8 +21,8 @@ struct FileDialogRequest {
   std::string title;
   std::string filter;
   std::string default_extension;  // without the point, e.g. "CSV"
-  std::string folder;             // folder shown first; empty for the last one used
-  std::string file_name;          // proposed name (save) or empty
+  FilePath folder;                // folder shown first; empty for the last one used
+  FilePath file_name;             // proposed file (save) or empty
 };
 
 class UserDialogs {
@@ -37,25 +35,13 @@ class UserDialogs {
   // A modal box with Yes and No; true only for Yes.
   virtual bool AskYesNo(const std::string& text, const std::string& caption, MessageIcon icon) = 0;
 
-  // One value in place of a faulty field; the typed text without spaces, or
-  // nothing when cancelled.
-  virtual std::optional<std::string> AskCardEdit(const std::string& caption,
-                                                 const std::string& prompt) = 0;
-  // A class (1..30) and a student number (1..75), or nothing when cancelled.
-  virtual std::optional<ClassAndNumber> AskCardChange(const std::string& prompt) = 0;
-  // The correction table: statuses 0 in order, 1 blank, 2 several marks per
-  // question; the answer sets are corrected in place. True when saved.
-  virtual bool AskCardModify(const std::string& caption, std::span<const int> statuses,
-                             std::span<int> answer_sets) = 0;
-
   // The modal input box with caption, prompt and default text.
-  virtual std::optional<std::string> InputBox(const std::string& caption,
-                                              const std::string& prompt,
+  virtual std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
                                               const std::string& default_text) = 0;
 
   // File dialogs; the chosen full path, or nothing when cancelled.
-  virtual std::optional<std::string> AskOpenFile(const FileDialogRequest& request) = 0;
-  virtual std::optional<std::string> AskSaveFile(const FileDialogRequest& request) = 0;
+  virtual std::optional<FilePath> AskOpenFile(const FileDialogRequest& request) = 0;
+  virtual std::optional<FilePath> AskSaveFile(const FileDialogRequest& request) = 0;
 
   // Lets pending window messages run (repaints between sheets). Tests ignore it.
   virtual void ProcessPendingEvents() {}

@@ -21,8 +21,11 @@ TEST(TextHelpers, LeadingNumber) {
     int n;
     int expected;
   } cases[] = {
-      {"  12ab", 10, 12}, {"12345", 3, 123}, {"B", 5, 0},      {"*", 5, 0},  {"", 5, 0},
-      {"7a", 2, 7},       {"15", 100, 0},    {"1 line", 1, 1}, {"-3", 5, 0}, {"99999999999", 50, 2147483647},
+      {"  12ab", 10, 12}, {"12345", 3, 123},
+      {"B", 5, 0},        {"*", 5, 0},
+      {"", 5, 0},         {"7a", 2, 7},
+      {"15", 100, 0},     {"1 line", 1, 1},
+      {"-3", 5, 0},       {"99999999999", 50, 2147483647},
   };
   for (const Case& c : cases) EXPECT_EQ(LeadingNumber(c.text, c.n), c.expected) << c.text;
   EXPECT_EQ(LeadingNumber(" 42x"), 42);

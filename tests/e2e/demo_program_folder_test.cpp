@@ -1,6 +1,6 @@
 // The demo program folder: what the run command prepares before it starts
 // the program.
-#include "core/demo_program_folder.h"
+#include "tools/demo/demo_program_folder.h"
 
 #include <gtest/gtest.h>
 
@@ -68,7 +68,8 @@ TEST_F(DemoProgramFolderTest, FolderThatCannotBeMadeFailsWithAMessage) {
   folder.Write("plain-file", "");
   EXPECT_FALSE(PrepareDemoProgramFolder(folder.File("plain-file/demo/"), 0));
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].text, folder.File("plain-file/demo/") + " 폴더를 만들 수 없습니다");
+  EXPECT_EQ(dialogs.shown[0].text,
+            folder.File("plain-file/demo/").UserText() + " 폴더를 만들 수 없습니다");
 }
 
 TEST(DemoStudentLayout, EveryFieldLiesOnTheCard) {

@@ -11,8 +11,8 @@
 
 #include "core/card_kinds.h"
 #include "core/card_limits.h"
-#include "core/demo_program_folder.h"
 #include "core/layout_items.h"
+#include "core/layout_tables.h"
 #include "core/read_loop.h"
 #include "core/reading_layout.h"
 #include "core/record_file.h"
@@ -25,6 +25,7 @@
 #include "support/temp_folder.h"
 #include "tools/cardgen/student_card_marks.h"
 #include "tools/cardgen/student_card_stack.h"
+#include "tools/demo/demo_program_folder.h"
 
 namespace tallyo {
 namespace {
@@ -252,7 +253,7 @@ TEST(StudentCardsEndToEnd, StackReadThroughSimulatorIsSavedExactly) {
   EXPECT_TRUE(dialogs.card_changes.empty());
   ASSERT_EQ(list.Count(), expected.entered);
 
-  const std::string saved = folder.File("answers.CSV");
+  const FilePath saved = folder.File("answers.CSV");
   dialogs.save_files.push_back(saved);
   ASSERT_TRUE(SaveStudentAnswersFile(list, selection));
   EXPECT_EQ(folder.Read("answers.CSV"), expected.file);

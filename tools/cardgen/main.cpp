@@ -9,13 +9,13 @@
 
 #include "core/answer_values.h"
 #include "core/card_kinds.h"
-#include "core/demo_program_folder.h"
 #include "core/files.h"
 #include "core/layout_items.h"
 #include "core/layout_record.h"
 #include "core/record_file.h"
 #include "tools/cardgen/student_card_marks.h"
 #include "tools/cardgen/student_card_stack.h"
+#include "tools/demo/demo_program_folder.h"
 #include "tools/sheet_file/sheet_file.h"
 
 namespace {
@@ -100,11 +100,12 @@ int DemoFolder(const std::vector<std::string>& args) {
       return 2;
     }
   }
-  return tallyo::PrepareDemoProgramFolder(WithSlash(args[0]), school_kind) ? 0 : 1;
+  return tallyo::PrepareDemoProgramFolder(tallyo::FilePath(WithSlash(args[0])), school_kind) ? 0
+                                                                                             : 1;
 }
 
 bool LoadStudentLayout(const std::string& folder, LayoutRecord& layout) {
-  std::string path = WithSlash(folder) + "CARD.CFG";
+  const tallyo::FilePath path(WithSlash(folder) + "CARD.CFG");
   if (!tallyo::IsFilePresent(path)) {
     std::fprintf(stderr, "cardgen: %s is missing\n", path.c_str());
     return false;
@@ -340,7 +341,7 @@ int Card(const std::vector<std::string>& args) {
   }
 
   std::vector<tallyo::Sheet> sheets;
-  if (append && tallyo::IsFilePresent(out)) {
+  if (append && tallyo::IsFilePresent(tallyo::FilePath(out))) {
     std::string error;
     if (!tallyo::ReadSheetFile(out, sheets, error)) {
       std::fprintf(stderr, "cardgen: %s\n", error.c_str());

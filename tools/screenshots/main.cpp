@@ -12,15 +12,15 @@
 #include <array>
 #include <cstdio>
 
-#include "core/gui/card_change_dialog.h"
-#include "core/gui/card_edit_dialog.h"
-#include "core/gui/card_modify_dialog.h"
-#include "core/gui/korean_fonts.h"
-#include "core/gui/main_window.h"
-#include "core/gui/pictures.h"
-#include "core/gui/welcome_panel.h"
+#include "app/main_window.h"
+#include "app/pictures.h"
+#include "app/welcome_panel.h"
 #include "core/record_file.h"
 #include "core/settings.h"
+#include "gui/card_change_dialog.h"
+#include "gui/card_edit_dialog.h"
+#include "gui/card_modify_dialog.h"
+#include "gui/korean_fonts.h"
 
 namespace {
 
@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
   // empty one of their own.
   QTemporaryDir program_folder;
   const std::string program_path = program_folder.path().toStdString() + "/";
-  tallyo::ProgramFolder = program_path;
-  tallyo::CardConfig().set_name(program_path + "CARD.CFG");
+  tallyo::ProgramFolder = tallyo::FilePath(program_path);
+  tallyo::CardConfig().set_name(tallyo::ProgramPath("CARD.CFG"));
   QFile card_cfg(QString::fromStdString(program_path + "CARD.CFG"));
   if (!card_cfg.open(QIODevice::WriteOnly) ||
       card_cfg.write(QByteArray(7 * 300, '\0')) != 7 * 300) {
