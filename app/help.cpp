@@ -48,7 +48,7 @@ QString HelpPageCopy() {
 }
 
 void OpenHelp() {
-  const QString folder = FromCp949(ProgramFolder);
+  const QString folder = FromFilePath(ProgramFolder);
   QString file =
       HelpFileToOpen(folder, QFileInfo::exists(folder + "tallyo.chm") && HasChmHandler());
   if (file.endsWith(QStringLiteral(".chm")) &&

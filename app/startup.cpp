@@ -22,9 +22,14 @@
 namespace tallyo {
 namespace {
 
-// Start-up refusals: warning icon, OK. The texts here are UTF-8 (paths too).
+// Start-up refusals: warning icon, OK. The texts here are UTF-8; a path in
+// them goes in as the message shows it.
 void Refuse(const std::string& text, const std::string& caption) {
   ShowWarning(Utf8ToCp949(text), Utf8ToCp949(caption));
+}
+
+std::string Shown(const FilePath& path) {
+  return Cp949ToUtf8(path.UserText());
 }
 
 }  // namespace
@@ -56,28 +61,28 @@ bool TallyoApplication::notify(QObject* receiver, QEvent* event) {
 }
 
 bool PrepareProgram(SingleInstanceLock& lock, const std::string& lock_path,
-                    const std::string& program_folder) {
+                    const FilePath& program_folder) {
   if (!lock.Acquire(lock_path)) {
     Refuse("프로그램이 실행되고 있습니다", "확인");
     return false;
   }
   ProgramFolder = program_folder;
 
-  const std::string varnel_cfg = ProgramPath("varnel.cfg");
+  const FilePath varnel_cfg = ProgramPath("varnel.cfg");
   if (!IsFilePresent(varnel_cfg)) {
-    Refuse(varnel_cfg + " 파일이 없습니다.", "알림");
+    Refuse(Shown(varnel_cfg) + " 파일이 없습니다.", "알림");
     return false;
   }
   const int school_kind = ReadSchoolKind(varnel_cfg);
   if (school_kind != 0 && school_kind != 1) {
-    Refuse("중/고 구분 오류 (" + varnel_cfg + ")", "알림");
+    Refuse("중/고 구분 오류 (" + Shown(varnel_cfg) + ")", "알림");
     return false;
   }
   SchoolKind = school_kind;
 
   CardConfig().set_name(ProgramPath("CARD.CFG"));
   if (!IsFilePresent(CardConfig().name())) {
-    Refuse(CardConfig().name() + " 파일이 없습니다.", "알림");
+    Refuse(Shown(CardConfig().name()) + " 파일이 없습니다.", "알림");
     return false;
   }
   InitSettings();

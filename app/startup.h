@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 
+#include "core/file_path.h"
+
 namespace tallyo {
 
 class QtCorrectionDialogs;
@@ -32,7 +34,7 @@ class TallyoApplication : public QApplication {
 // A refusal is shown as a warning box through the installed dialogs and
 // gives false.
 bool PrepareProgram(SingleInstanceLock& lock, const std::string& lock_path,
-                    const std::string& program_folder);
+                    const FilePath& program_folder);
 
 // The main window with its welcome panel, then the three correction dialogs,
 // owned by the window; `corrections` uses them and the window owns the boxes

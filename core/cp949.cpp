@@ -1,8 +1,10 @@
 #include "core/cp949.h"
 
 #include <iconv.h>
+#include <langinfo.h>
 
 #include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace tallyo {
@@ -28,7 +30,7 @@ std::string Convert(const char* to, const char* from, std::string_view input,
       if (errno == E2BIG) continue;
       // EILSEQ or EINVAL (cut-off sequence at the end).
       size_t step = std::min(skip, in_left);
-      if (from[0] == 'U') {  // UTF-8 input: skip the whole broken character
+      if (std::strcmp(from, "UTF-8") == 0) {  // UTF-8 input: skip the whole broken character
         step = 1;
         while (step < in_left && (static_cast<unsigned char>(in_ptr[step]) & 0xC0) == 0x80) ++step;
       }
@@ -50,6 +52,25 @@ std::string Cp949ToUtf8(std::string_view cp949) {
 
 std::string Utf8ToCp949(std::string_view utf8) {
   return Convert("CP949", "UTF-8", utf8, "?", 1);
+}
+
+std::string LocaleTextToCp949(std::string_view text) {
+  const char* codeset = nl_langinfo(CODESET);
+  if (codeset == nullptr || *codeset == '\0' || std::strcmp(codeset, "UTF-8") == 0) {
+    return Utf8ToCp949(text);
+  }
+  try {
+    return Convert("CP949", codeset, text, "?", 1);
+  } catch (const std::runtime_error&) {
+    return Utf8ToCp949(text);  // a code set iconv does not know: take it as UTF-8
+  }
+}
+
+std::string SystemErrorText(int error) {
+  char buffer[256];
+  // The GNU strerror_r returns its text, which may or may not be in buffer.
+  const char* text = strerror_r(error, buffer, sizeof buffer);
+  return LocaleTextToCp949(text);
 }
 
 }  // namespace tallyo

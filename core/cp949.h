@@ -13,4 +13,12 @@ std::string Cp949ToUtf8(std::string_view cp949);
 // Characters that CP949 cannot hold become '?'.
 std::string Utf8ToCp949(std::string_view utf8);
 
+// A text in the encoding of the current C locale (as the C library writes its
+// own texts), converted like Utf8ToCp949.
+std::string LocaleTextToCp949(std::string_view text);
+
+// The C library's description of the error number, in CP949, so that it can
+// be appended to the program's own messages.
+std::string SystemErrorText(int error);
+
 }  // namespace tallyo

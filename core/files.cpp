@@ -11,34 +11,30 @@
 
 namespace tallyo {
 
-std::string SystemPath(const std::string& path) {
-  return Cp949ToUtf8(path);
+FILE* OpenSystemFile(const FilePath& path, const char* mode) {
+  return std::fopen(path.c_str(), mode);
 }
 
-FILE* OpenSystemFile(const std::string& path, const char* mode) {
-  return std::fopen(SystemPath(path).c_str(), mode);
+bool CreateFolder(const FilePath& path) {
+  return ::mkdir(path.c_str(), 0777) == 0 || IsFolderPresent(path);
 }
 
-bool CreateFolder(const std::string& path) {
-  return ::mkdir(SystemPath(path).c_str(), 0777) == 0 || IsFolderPresent(path);
+bool ReplaceFile(const FilePath& from, const FilePath& to) {
+  return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
-bool ReplaceFile(const std::string& from, const std::string& to) {
-  return std::rename(SystemPath(from).c_str(), SystemPath(to).c_str()) == 0;
+void RemoveFile(const FilePath& path) {
+  std::remove(path.c_str());
 }
 
-void RemoveFile(const std::string& path) {
-  std::remove(SystemPath(path).c_str());
-}
-
-bool IsFilePresent(const std::string& path) {
+bool IsFilePresent(const FilePath& path) {
   FilePtr file(OpenSystemFile(path, "rb"));
   return file != nullptr;
 }
 
-bool IsFolderPresent(const std::string& path) {
+bool IsFolderPresent(const FilePath& path) {
   struct stat info;
-  return ::stat(SystemPath(path).c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
 namespace {
@@ -55,17 +51,17 @@ std::string StdioMode(const char* mode) {
 
 }  // namespace
 
-FilePtr OpenFileReporting(const std::string& path, const char* mode) {
+FilePtr OpenFileReporting(const FilePath& path, const char* mode) {
   FilePtr file(OpenSystemFile(path, StdioMode(mode).c_str()));
   if (file) return file;
   int error = errno;
   const char* action = std::strchr(mode, 'w') ? "만들기" : "열기";
-  std::string text = path + " 파일 " + action +
+  std::string text = path.UserText() + " 파일 " + action +
                      " 실패\n\n1. 해당 파일의 등록정보(속성)에 '읽기전용' 항목이 체크되어 "
                      "있다면 해제\n\n2. 디스크 여유공간이 충분한지 확인 (드라이브/폴더에 쓰기 "
                      "가능해야 함)\n\n3. 파일 이름에 특수문자가 포함되어 있는지 확인 => / : * ? "
                      "\" < > |\n\n";
-  if (error != 0) text += std::strerror(error);
+  if (error != 0) text += SystemErrorText(error);
   ShowWarning(text);
   return nullptr;
 }
@@ -91,13 +87,13 @@ std::string ReadAll(FILE* file) {
   return content;
 }
 
-std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& path) {
+std::optional<std::vector<std::string>> ReadTextFileLines(const FilePath& path) {
   FilePtr file = OpenFileReporting(path, "rt");
   if (!file) return std::nullopt;
   return SplitLines(ReadAll(file.get()));
 }
 
-TextFileWriter::TextFileWriter(std::string path) : path_(std::move(path)) {}
+TextFileWriter::TextFileWriter(FilePath path) : path_(std::move(path)) {}
 
 TextFileWriter::~TextFileWriter() = default;
 
@@ -139,13 +135,13 @@ bool TextFileWriter::Finish() {
 }
 
 void TextFileWriter::ReportWriteFailure(int error) {
-  ShowWarning(path_ +
+  ShowWarning(path_.UserText() +
               " 파일 쓰기 실패\n\n디스크 여유공간이 충분한지 확인 (드라이브/폴더에 쓰기 "
               "가능해야 함)\n\n" +
-              std::strerror(error));
+              SystemErrorText(error));
 }
 
-bool WriteTextFile(const std::string& path, std::string_view content) {
+bool WriteTextFile(const FilePath& path, std::string_view content) {
   TextFileWriter writer(path);
   if (!writer.Open()) return false;
   writer.Write(content);

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/file_path.h"
+
 namespace tallyo {
 
 struct FileCloser {
@@ -16,26 +18,22 @@ struct FileCloser {
 };
 using FilePtr = std::unique_ptr<FILE, FileCloser>;
 
-// Paths inside the program are CP949 texts like every other text; the file
-// system takes UTF-8 names. Every call that hands a path to the system goes
-// through SystemPath or the wrappers below.
-std::string SystemPath(const std::string& path);
-FILE* OpenSystemFile(const std::string& path, const char* mode);
+FILE* OpenSystemFile(const FilePath& path, const char* mode);
 // Creates one folder; true when it exists afterwards.
-bool CreateFolder(const std::string& path);
+bool CreateFolder(const FilePath& path);
 // Renames `from` over `to`.
-bool ReplaceFile(const std::string& from, const std::string& to);
-void RemoveFile(const std::string& path);
+bool ReplaceFile(const FilePath& from, const FilePath& to);
+void RemoveFile(const FilePath& path);
 
 // True when the file can be opened for binary reading.
-bool IsFilePresent(const std::string& path);
+bool IsFilePresent(const FilePath& path);
 // True when the folder exists.
-bool IsFolderPresent(const std::string& path);
+bool IsFolderPresent(const FilePath& path);
 
 // Opens path with a stdio mode ("rt", "wt", "rb", ...). On failure shows the
 // standard message (action word "만들기" for modes with 'w', else "열기")
 // and returns nothing.
-FilePtr OpenFileReporting(const std::string& path, const char* mode);
+FilePtr OpenFileReporting(const FilePath& path, const char* mode);
 
 // The lines of a text, split at LF with a CR before it dropped; a last line
 // without a line end counts too.
@@ -46,7 +44,7 @@ std::string ReadAll(FILE* file);
 
 // The lines of a text file, CR LF and LF alike, without their line ends;
 // nothing (after the standard message) when it cannot be opened.
-std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& path);
+std::optional<std::vector<std::string>> ReadTextFileLines(const FilePath& path);
 
 // Writes a text file: every "\n" given becomes CR LF. Every failure on the way
 // (open, write, flush, close) is reported to the user once; `Finish` says
@@ -54,7 +52,7 @@ std::optional<std::vector<std::string>> ReadTextFileLines(const std::string& pat
 // completion notice.
 class TextFileWriter {
  public:
-  explicit TextFileWriter(std::string path);
+  explicit TextFileWriter(FilePath path);
   ~TextFileWriter();
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;
@@ -68,12 +66,12 @@ class TextFileWriter {
  private:
   void ReportWriteFailure(int error);
 
-  std::string path_;
+  FilePath path_;
   FilePtr file_;
   int error_ = 0;
 };
 
 // The whole text of `content` as a file at `path` through TextFileWriter.
-bool WriteTextFile(const std::string& path, std::string_view content);
+bool WriteTextFile(const FilePath& path, std::string_view content);
 
 }  // namespace tallyo

@@ -56,19 +56,19 @@ std::string ValueOf(std::string_view line) {
   return std::string(value);
 }
 
-std::vector<std::string> ReadLinesQuietly(const std::string& path) {
+std::vector<std::string> ReadLinesQuietly(const FilePath& path) {
   FilePtr file(OpenSystemFile(path, "rb"));
   return file ? SplitLines(ReadAll(file.get())) : std::vector<std::string>();
 }
 
-std::string ConfigPath() {
+FilePath ConfigPath() {
   return ProgramFolder + "tallyo.ini";
 }
 
 }  // namespace
 
-std::string ReadIniValue(const std::string& path, const std::string& section,
-                         const std::string& key, const std::string& default_value) {
+std::string ReadIniValue(const FilePath& path, const std::string& section, const std::string& key,
+                         const std::string& default_value) {
   bool in_section = false;
   for (const std::string& line : ReadLinesQuietly(path)) {
     if (auto name = SectionName(line)) {
@@ -81,7 +81,7 @@ std::string ReadIniValue(const std::string& path, const std::string& section,
   return default_value;
 }
 
-bool WriteIniValue(const std::string& path, const std::string& section, const std::string& key,
+bool WriteIniValue(const FilePath& path, const std::string& section, const std::string& key,
                    const std::string& value) {
   std::vector<std::string> lines = ReadLinesQuietly(path);
   const std::string new_line = key + "=" + value;
@@ -115,7 +115,7 @@ bool WriteIniValue(const std::string& path, const std::string& section, const st
   for (const std::string& line : lines) content += line + "\r\n";
 
   // Write a sibling file and rename it over the old one.
-  std::string temp_path = path + ".new";
+  const FilePath temp_path = path + ".new";
   FilePtr file(OpenSystemFile(temp_path, "wb"));
   if (!file) return false;
   bool ok = std::fwrite(content.data(), 1, content.size(), file.get()) == content.size() &&

@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "core/file_path.h"
+
 namespace tallyo {
 
 // The value of `key` in section "CONFIG" of tallyo.ini, or `default_value`.
@@ -14,9 +16,9 @@ std::string ReadConfig(const std::string& key, const std::string& default_value)
 void WriteConfig(const std::string& key, const std::string& value);
 
 // The same on any INI file and section (used by the imports of other programs' files).
-std::string ReadIniValue(const std::string& path, const std::string& section,
-                         const std::string& key, const std::string& default_value);
-bool WriteIniValue(const std::string& path, const std::string& section, const std::string& key,
+std::string ReadIniValue(const FilePath& path, const std::string& section, const std::string& key,
+                         const std::string& default_value);
+bool WriteIniValue(const FilePath& path, const std::string& section, const std::string& key,
                    const std::string& value);
 
 }  // namespace tallyo

@@ -1,7 +1,5 @@
 #include "core/layout_tables.h"
 
-#include "core/layout_record.h"
-
 namespace tallyo {
 namespace {
 
@@ -85,14 +83,6 @@ const RecordSelector kReaderSettingSelectors[7] = {
     {"ComboBox5", "데이터", "", kDataBits},
     {"ComboBox6", "스톱", "", kStopBits},
     {"ComboBox7", "OpScan 6 감도", "꼭 바꿔야 한다면 3 에서 8 범위 권장", kSensitivities},
-};
-
-constinit const CardKind kCardKinds[kCardKindCount] = {
-    {"학생카드", kStudentLayoutRecord, 131, 117, "hak", kStudentLayoutItems,
-     kStudentLayoutSettings},
-    {"정답카드", kAnswerKeyLayoutRecord, 128, 114, "dap", kAnswerKeyLayoutItems,
-     kAnswerKeyLayoutSettings},
-    {"점수카드", kScoreLayoutRecord, 127, 113, "jum", kScoreLayoutItems, kScoreLayoutSettings},
 };
 
 }  // namespace tallyo

@@ -1,28 +1,15 @@
 // What the bytes of the CARD.CFG layout records and of the reader settings
 // record mean, and the texts under which the settings screen shows them. The
 // settings screen, the layout text files, the presets and the decoders all
-// work from this one set of tables.
+// work from this one set of tables; core/card_kinds.h says which belong to
+// which card kind.
 #pragma once
 
 #include <span>
 
+#include "core/layout_items.h"
+
 namespace tallyo {
-
-// Card kind index: the row of kCardKinds.
-constexpr int kStudentCard = 0;
-constexpr int kAnswerKeyCard = 1;
-constexpr int kScoreCard = 2;
-constexpr int kCardKindCount = 3;
-
-// Layout item N is byte N + 13 of its record; bytes 0..8 are the layout
-// settings and bytes 9..13 are carried along unused.
-constexpr int kFirstItemByte = 14;
-
-// One row of a layout's table on the settings screen.
-struct LayoutItemText {
-  const char* label;   // column "항목"
-  const char* remark;  // column "비고"
-};
 
 // A drop-down list whose chosen position is the value of one record byte.
 struct RecordSelector {
@@ -31,22 +18,6 @@ struct RecordSelector {
   const char* hint;                      // "" when it has none
   std::span<const char* const> entries;  // entries[v] is shown for the byte value v
 };
-
-struct CardKind {
-  const char* name;           // "학생카드"
-  int record;                 // CARD.CFG record number
-  int bytes_in_use;           // bytes 0..bytes_in_use - 1 are loaded, saved and imported
-  int item_count;             // layout items 1..item_count
-  const char* preset_prefix;  // preset files are named prefix + number
-  std::span<const LayoutItemText> items;     // items[N - 1] is layout item N
-  std::span<const RecordSelector> settings;  // settings[i] is byte i
-};
-
-extern const CardKind kCardKinds[kCardKindCount];
-
-extern const LayoutItemText kStudentLayoutItems[117];
-extern const LayoutItemText kAnswerKeyLayoutItems[114];
-extern const LayoutItemText kScoreLayoutItems[113];
 
 extern const RecordSelector kStudentLayoutSettings[9];
 extern const RecordSelector kAnswerKeyLayoutSettings[9];

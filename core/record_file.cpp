@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/cp949.h"
 #include "core/files.h"
 #include "core/messages.h"
 
@@ -14,10 +15,10 @@ void RecordFile::Open() {
   handle_ = OpenSystemFile(name_, mode);
   if (handle_) return;
   int error = errno;
-  std::string text = name_ +
+  std::string text = name_.UserText() +
                      " 파일 열기 실패\n\n1. 해당 파일이 있는지 확인\n\n2. 해당 파일의 "
                      "등록정보(속성)에 '읽기전용' 항목이 체크되어 있다면 해제\n\n";
-  if (error != 0) text += std::strerror(error);
+  if (error != 0) text += SystemErrorText(error);
   ShowWarning(text);
 }
 
@@ -52,7 +53,7 @@ uint8_t* CardConfigBuffer() {
 }
 
 RecordFile& CardConfig() {
-  static RecordFile file("", kRecordSize, CardConfigBuffer());
+  static RecordFile file(FilePath(), kRecordSize, CardConfigBuffer());
   return file;
 }
 

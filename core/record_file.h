@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "core/file_path.h"
+
 namespace tallyo {
 
 constexpr int kRecordSize = 300;
@@ -13,14 +15,14 @@ constexpr int kRecordSize = 300;
 class RecordFile {
  public:
   RecordFile() = default;
-  RecordFile(std::string name, int record_size, uint8_t* buffer)
+  RecordFile(FilePath name, int record_size, uint8_t* buffer)
       : name_(std::move(name)), record_size_(record_size), buffer_(buffer) {}
   ~RecordFile() { Close(); }
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
-  const std::string& name() const { return name_; }
-  void set_name(std::string name) { name_ = std::move(name); }
+  const FilePath& name() const { return name_; }
+  void set_name(FilePath name) { name_ = std::move(name); }
   uint8_t* buffer() const { return buffer_; }
   void set_buffer(uint8_t* buffer) { buffer_ = buffer; }
   bool is_open() const { return handle_ != nullptr; }
@@ -38,7 +40,7 @@ class RecordFile {
  private:
   bool Seek(int n);
 
-  std::string name_;
+  FilePath name_;
   int record_size_ = kRecordSize;
   uint8_t* buffer_ = nullptr;
   FILE* handle_ = nullptr;

@@ -4,7 +4,6 @@
 
 #include <climits>
 
-#include "core/cp949.h"
 #include "core/files.h"
 #include "core/ini_file.h"
 #include "core/record_file.h"
@@ -12,26 +11,24 @@
 
 namespace tallyo {
 
-std::string ProgramFolder;
+FilePath ProgramFolder;
 int SchoolKind = 0;
 int BitValue[30];
 ReaderSettings Reader;
 bool ForceDepartmentOne = false;
 
-std::string ExecutableFolder() {
+FilePath ExecutableFolder() {
   char path[PATH_MAX];
   ssize_t length = ::readlink("/proc/self/exe", path, sizeof path - 1);
-  if (length <= 0) return "./";
-  // The system names files in UTF-8; inside the program paths are CP949.
-  std::string folder = Utf8ToCp949(std::string_view(path, static_cast<size_t>(length)));
-  return folder.substr(0, folder.rfind('/') + 1);
+  if (length <= 0) return FilePath("./");
+  return FilePath(std::string(path, static_cast<size_t>(length))).Folder();
 }
 
-std::string ProgramPath(const std::string& name) {
+FilePath ProgramPath(std::string_view name) {
   return ProgramFolder + name;
 }
 
-int ReadSchoolKind(const std::string& path) {
+int ReadSchoolKind(const FilePath& path) {
   FilePtr file = OpenFileReporting(path, "rt");
   if (!file) return -1;
   char line[100];

@@ -3,11 +3,13 @@
 
 #include <string>
 
+#include "core/file_path.h"
+
 namespace tallyo {
 
 // Folder of the running program, ending in "/". Every file of the program
 // lives in or under it.
-extern std::string ProgramFolder;
+extern FilePath ProgramFolder;
 // 0 middle school, 1 high school (the department fields count only then).
 extern int SchoolKind;
 // BitValue[i] == 2^i, i = 0..29.
@@ -28,15 +30,15 @@ extern ReaderSettings Reader;
 extern bool ForceDepartmentOne;
 
 // The folder of the running executable, ending in "/".
-std::string ExecutableFolder();
+FilePath ExecutableFolder();
 
-// ProgramFolder followed by `name`.
-std::string ProgramPath(const std::string& name);
+// ProgramFolder followed by the file name `name` (CP949).
+FilePath ProgramPath(std::string_view name);
 
 // The school kind from the first character of varnel.cfg's first line:
 // its digit value (0 for a non-digit), or -1 when no line could be read
 // (after OpenFileReporting's message when the file cannot be opened).
-int ReadSchoolKind(const std::string& path);
+int ReadSchoolKind(const FilePath& path);
 
 // Fills BitValue, the reader settings (CARD.CFG record 2) and ForceDepartmentOne.
 void InitSettings();

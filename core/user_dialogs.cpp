@@ -20,8 +20,8 @@ class ConsoleDialogs final : public UserDialogs {
                                       const std::string&) override {
     return std::nullopt;
   }
-  std::optional<std::string> AskOpenFile(const FileDialogRequest&) override { return std::nullopt; }
-  std::optional<std::string> AskSaveFile(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<FilePath> AskOpenFile(const FileDialogRequest&) override { return std::nullopt; }
+  std::optional<FilePath> AskSaveFile(const FileDialogRequest&) override { return std::nullopt; }
 };
 
 ConsoleDialogs console_dialogs;

@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+#include "core/file_path.h"
+
 namespace tallyo {
 
 enum class MessageIcon { kNone, kInformation, kWarning, kQuestion, kError };
@@ -19,8 +21,8 @@ struct FileDialogRequest {
   std::string title;
   std::string filter;
   std::string default_extension;  // without the point, e.g. "CSV"
-  std::string folder;             // folder shown first; empty for the last one used
-  std::string file_name;          // proposed name (save) or empty
+  FilePath folder;                // folder shown first; empty for the last one used
+  FilePath file_name;             // proposed file (save) or empty
 };
 
 class UserDialogs {
@@ -38,8 +40,8 @@ class UserDialogs {
                                               const std::string& default_text) = 0;
 
   // File dialogs; the chosen full path, or nothing when cancelled.
-  virtual std::optional<std::string> AskOpenFile(const FileDialogRequest& request) = 0;
-  virtual std::optional<std::string> AskSaveFile(const FileDialogRequest& request) = 0;
+  virtual std::optional<FilePath> AskOpenFile(const FileDialogRequest& request) = 0;
+  virtual std::optional<FilePath> AskSaveFile(const FileDialogRequest& request) = 0;
 
   // Lets pending window messages run (repaints between sheets). Tests ignore it.
   virtual void ProcessPendingEvents() {}

@@ -56,26 +56,26 @@ std::optional<std::string> QtDialogs::InputBox(const std::string& caption,
   return ToCp949(dialog.textValue());
 }
 
-std::optional<std::string> QtDialogs::AskOpenFile(const FileDialogRequest& request) {
+std::optional<FilePath> QtDialogs::AskOpenFile(const FileDialogRequest& request) {
   return AskFile(request, false);
 }
 
-std::optional<std::string> QtDialogs::AskSaveFile(const FileDialogRequest& request) {
+std::optional<FilePath> QtDialogs::AskSaveFile(const FileDialogRequest& request) {
   return AskFile(request, true);
 }
 
-std::optional<std::string> QtDialogs::AskFile(const FileDialogRequest& request, bool save) {
-  const QString folder = request.folder.empty() ? last_folder_ : FromCp949(request.folder);
+std::optional<FilePath> QtDialogs::AskFile(const FileDialogRequest& request, bool save) {
+  const QString folder = request.folder.empty() ? last_folder_ : FromFilePath(request.folder);
   QFileDialog dialog(owner_, FromCp949(request.title), folder,
                      BothCaseFilter(FromCp949(request.filter)));
   dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
   dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
   dialog.setDefaultSuffix(FromCp949(request.default_extension));
-  if (!request.file_name.empty()) dialog.selectFile(FromCp949(request.file_name));
+  if (!request.file_name.empty()) dialog.selectFile(FromFilePath(request.file_name));
   if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
   const QString chosen = dialog.selectedFiles().first();
   last_folder_ = QFileInfo(chosen).absolutePath();
-  return ToCp949(chosen);
+  return ToFilePath(chosen);
 }
 
 void QtDialogs::ProcessPendingEvents() {

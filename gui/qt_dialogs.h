@@ -20,12 +20,12 @@ class QtDialogs : public UserDialogs {
   bool AskYesNo(const std::string& text, const std::string& caption, MessageIcon icon) override;
   std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
                                       const std::string& default_text) override;
-  std::optional<std::string> AskOpenFile(const FileDialogRequest& request) override;
-  std::optional<std::string> AskSaveFile(const FileDialogRequest& request) override;
+  std::optional<FilePath> AskOpenFile(const FileDialogRequest& request) override;
+  std::optional<FilePath> AskSaveFile(const FileDialogRequest& request) override;
   void ProcessPendingEvents() override;
 
  private:
-  std::optional<std::string> AskFile(const FileDialogRequest& request, bool save);
+  std::optional<FilePath> AskFile(const FileDialogRequest& request, bool save);
 
   QPointer<QWidget> owner_;
   QString last_folder_;  // of the last file chosen, for requests without a folder

@@ -4,16 +4,14 @@
 
 #include "core/answer_values.h"
 #include "core/files.h"
-#include "core/ini_file.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
-#include "core/user_dialogs.h"
+#include "core/upload_file.h"
 
 namespace tallyo {
 namespace {
 
-constexpr const char* kFolderKey = "velmor_csv_file_path";
 constexpr int kFileAnswerFields = 60;
 
 // Absence code of the upload file from the first letter of the row's 결시 text.
@@ -31,25 +29,7 @@ std::string ScoreField(std::string_view cell) {
   return "," + ScoreToText(ScoreFromText(cell));
 }
 
-// The folder part of a path, without trailing separators.
-std::string FolderOf(const std::string& path) {
-  size_t slash = path.find_last_of('/');
-  std::string folder = slash == std::string::npos ? std::string() : path.substr(0, slash);
-  TrimTrailingChar(folder, '/');
-  return folder;
-}
-
 }  // namespace
-
-std::string StudentAnswersFolder() {
-  std::string folder = ReadConfig(kFolderKey, "");
-  if (IsBlank(folder) || !IsFolderPresent(folder)) {
-    folder = ProgramFolder + "VELMOR";
-    if (!IsFolderPresent(folder)) CreateFolder(folder);
-  }
-  TrimTrailingChar(folder, '/');
-  return folder;
-}
 
 std::string ProposedStudentAnswersFileName(const StudentSelection& selection, int school_kind,
                                            const std::tm& local_time) {
@@ -57,9 +37,7 @@ std::string ProposedStudentAnswersFileName(const StudentSelection& selection, in
   if (school_kind == 1) name += FormatText("_%s학과", selection.department_text.c_str());
   name += FormatText("_%02d과목", selection.subject);
   RemoveChar(name, ' ');
-  char stamp[32];
-  std::strftime(stamp, sizeof stamp, "%Y%m%d_%H%M", &local_time);
-  return name + "_" + stamp + ".CSV";
+  return name + UploadFileNameEnding(local_time);
 }
 
 std::string StudentAnswersLine(const StudentCardList& list, int row,
@@ -100,35 +78,22 @@ std::string StudentAnswersLine(const StudentCardList& list, int row,
 }
 
 bool SaveStudentAnswersFile(StudentCardList& list, const StudentSelection& selection) {
-  std::string folder = StudentAnswersFolder();
+  const FilePath folder = UploadFolder();
   if (list.Count() == 0) {
     list.Reset();
     return true;
   }
-
-  std::time_t now = std::time(nullptr);
-  std::tm local_time{};
-  localtime_r(&now, &local_time);
-  FileDialogRequest request;
-  request.title = "저장할 파일명";
-  request.filter = "CSV Files (*.CSV)";
-  request.default_extension = "CSV";
-  request.folder = folder;
-  request.file_name =
-      folder + "/" + ProposedStudentAnswersFileName(selection, SchoolKind, local_time);
-  std::optional<std::string> path = Dialogs().AskSaveFile(request);
+  const std::optional<FilePath> path =
+      SaveUploadFile(folder, ProposedStudentAnswersFileName(selection, SchoolKind, LocalTimeNow()),
+                     [&](TextFileWriter& writer) {
+                       for (int row = 1; row <= list.Count(); ++row) {
+                         writer.Write(StudentAnswersLine(list, row, selection, SchoolKind) + "\n");
+                       }
+                     });
+  // A cancelled dialog or a file that did not reach the disk whole keeps the cards.
   if (!path) return false;
 
-  TextFileWriter writer(*path);
-  if (!writer.Open()) return false;
-  WriteConfig(kFolderKey, FolderOf(*path));
-  for (int row = 1; row <= list.Count(); ++row) {
-    writer.Write(StudentAnswersLine(list, row, selection, SchoolKind) + "\n");
-  }
-  // A file that did not reach the disk whole keeps the cards; the writer has said why.
-  if (!writer.Finish()) return false;
-
-  ShowNotice(FormatText("%s\n\n위 파일에 %d 명 저장 완료", path->c_str(), list.Count()));
+  ShowNotice(FormatText("%s\n\n위 파일에 %d 명 저장 완료", path->UserText().c_str(), list.Count()));
   list.Reset();
   return true;
 }

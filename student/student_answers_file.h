@@ -10,9 +10,6 @@
 
 namespace tallyo {
 
-// The upload folder: tallyo.ini "velmor_csv_file_path" when it exists, else
-// "VELMOR" in ProgramFolder (created when missing). Ends without a separator.
-std::string StudentAnswersFolder();
 // "학생답안_3학년_1학과_09과목_20110502_1435.CSV" for the selection and time.
 std::string ProposedStudentAnswersFileName(const StudentSelection& selection, int school_kind,
                                            const std::tm& local_time);

@@ -6,13 +6,14 @@
 #include <QToolButton>
 
 #include "app/screen_registry.h"
-#include "core/layout_tables.h"
+#include "core/card_kinds.h"
 #include "core/reading_layout.h"
 #include "gui/selection_boxes.h"
 #include "student/gui/student_card_grids.h"
 #include "student/gui/student_options_panel.h"
 #include "student/student_answers_file.h"
 #include "student/student_card_acceptance.h"
+#include "student/student_card_decoder.h"
 
 namespace tallyo {
 
@@ -57,8 +58,8 @@ void TFormVlCard2::FormShow() {
 }
 
 void TFormVlCard2::TakeLayout() {
-  layout_ = LoadForReading(kStudentCard);
-  list_->Reset(layout_.Item(35), layout_.Item(79));  // n questions, k per-question scores
+  layout_ = LoadForReading(CardKindId::kStudent);
+  list_->Reset(StudentQuestionCount(layout_), StudentScoreCount(layout_));
 }
 
 void TFormVlCard2::ClearCards() {
@@ -91,7 +92,7 @@ StudentCheckingOptions TFormVlCard2::CheckingOptions() const {
 
 ReadLoopSteps TFormVlCard2::SheetSteps() {
   ReadLoopSteps steps;
-  steps.column_count = layout_.Item(1);
+  steps.column_count = layout_.Item(kCardColumnsItem);
   steps.decode_sheet = [this, list = list_, selection = selection(), layout = layout_] {
     // Read afresh for every card, before the first question lets the screen go.
     StudentReadingOptions reading = ReadingOptions();

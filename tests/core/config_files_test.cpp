@@ -66,7 +66,7 @@ TEST_F(RecordFileTest, FailedOpenShowsTheMessageAndLeavesNoHandle) {
   EXPECT_EQ(dialogs.Last().caption, "알림");
   EXPECT_EQ(dialogs.Last().icon, MessageIcon::kWarning);
   EXPECT_EQ(dialogs.Last().text,
-            folder.File("missing/CARD.CFG") +
+            folder.File("missing/CARD.CFG").UserText() +
                 " 파일 열기 실패\n\n1. 해당 파일이 있는지 확인\n\n2. 해당 파일의 등록정보(속성)에 "
                 "'읽기전용' 항목이 체크되어 있다면 해제\n\nNo such file or directory");
 }
@@ -134,7 +134,9 @@ TEST(Files, OpenFileReportingNamesTheAction) {
     EXPECT_NE(dialogs.Last().text.find(" 파일 만들기 실패\n\n1. 해당 파일의"), std::string::npos);
   }
   EXPECT_FALSE(OpenFileReporting(folder.File("none.csv"), "rt"));
-  EXPECT_EQ(dialogs.Last().text.rfind(folder.File("none.csv") + " 파일 열기 실패\n\n1.", 0), 0u);
+  EXPECT_EQ(
+      dialogs.Last().text.rfind(folder.File("none.csv").UserText() + " 파일 열기 실패\n\n1.", 0),
+      0u);
   EXPECT_NE(dialogs.Last().text.find("=> / : * ? \" < > |\n\nNo such file"), std::string::npos);
   EXPECT_EQ(dialogs.Last().icon, MessageIcon::kWarning);
 }
@@ -151,7 +153,7 @@ TEST(Files, TextFilesUseCrLfAndReadBothLineEnds) {
 
 TEST(Files, AFailedWriteIsReported) {
   ScriptedDialogs dialogs;
-  TextFileWriter writer("/dev/full");
+  TextFileWriter writer(FilePath("/dev/full"));
   ASSERT_TRUE(writer.Open());
   writer.Write("B,1\n");
   EXPECT_FALSE(writer.Finish());
@@ -170,11 +172,22 @@ TEST(Files, KoreanFileNamesReachTheDiskAsUtf8) {
   testing::TempFolder folder;
   ASSERT_TRUE(WriteTextFile(folder.File("학생답안_1학년.CSV"), "B\n"));
   const std::string utf8_name = reinterpret_cast<const char*>(u8"학생답안_1학년.CSV");
-  FilePtr on_disk(std::fopen((folder.path() + utf8_name).c_str(), "rb"));
+  FilePtr on_disk(std::fopen((folder.path().native() + utf8_name).c_str(), "rb"));
   EXPECT_TRUE(on_disk);
   EXPECT_TRUE(IsFilePresent(folder.File("학생답안_1학년.CSV")));
   EXPECT_TRUE(CreateFolder(folder.File("업로드")));
   EXPECT_TRUE(IsFolderPresent(folder.File("업로드")));
+}
+
+// A folder name is kept as the system's bytes, whatever it holds; only the
+// message shows it in CP949, with '?' for what CP949 has no letter for.
+TEST(Files, AnyFolderNameWorksAndShowsInMessages) {
+  testing::ScriptedDialogs dialogs;
+  testing::TempFolder folder(true, reinterpret_cast<const char*>(u8"학교\U0001F600"));
+  ASSERT_TRUE(WriteTextFile(folder.File("a.csv"), "B\n"));
+  EXPECT_EQ(folder.Read("a.csv"), "B\r\n");
+  EXPECT_FALSE(OpenFileReporting(folder.File("none.csv"), "rt"));
+  EXPECT_NE(dialogs.Last().text.find("학교?/none.csv 파일 열기 실패"), std::string::npos);
 }
 
 }  // namespace

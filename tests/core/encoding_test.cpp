@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <clocale>
 #include <string>
 
 #include "core/cp949.h"
@@ -31,6 +33,18 @@ TEST(Encoding, BrokenInputIsReplacedNotDropped) {
   EXPECT_EQ(Cp949ToUtf8("A\xB0"), "A\xEF\xBF\xBD");        // cut-off double byte at the end
   EXPECT_EQ(Utf8ToCp949("\xE2\x82\xAC x"), "\xA2\xE6 x");  // the euro sign exists in CP949
   EXPECT_EQ(Utf8ToCp949("\xF0\x9F\x98\x80!"), "?!");       // an emoji does not
+}
+
+// The C library writes its error texts in the locale's encoding; messages
+// are CP949 throughout, so the text is converted before it is appended.
+TEST(Encoding, SystemTextsFollowTheLocaleIntoCp949) {
+  const std::string saved = std::setlocale(LC_ALL, nullptr);
+  ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
+  EXPECT_EQ(LocaleTextToCp949("\xEA\xB0\x80 x"), "\xB0\xA1 x");  // U+AC00
+  EXPECT_EQ(SystemErrorText(ENOENT), "No such file or directory");
+  std::setlocale(LC_ALL, "C");
+  EXPECT_EQ(LocaleTextToCp949("ok \xEA"), "ok ?");
+  std::setlocale(LC_ALL, saved.c_str());
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "core/layout_tables.h"
 
+#include "core/card_kinds.h"
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -18,10 +20,17 @@ TEST(LayoutTables, CardKindTable) {
     int item_count;
     const char* preset_prefix;
     size_t settings;
+    const char* screen_caption;
+    const char* screen_name;
+    const char* options_key_prefix;
+    const char* settings_tab_caption;
   } expected[] = {
-      {"학생카드", 4, 131, 117, "hak", 9},
-      {"정답카드", 3, 128, 114, "dap", 9},
-      {"점수카드", 7, 127, 113, "jum", 8},
+      {"학생카드", 4, 131, 117, "hak", 9, "학생카드 읽기", "TFormVlCard2", "vl_card2_",
+       "학생카드 설정"},
+      {"정답카드", 3, 128, 114, "dap", 9, "정답카드 읽기", "TFormVlCard1", "vl_card1_",
+       "정답카드 설정"},
+      {"점수카드", 7, 127, 113, "jum", 8, "점수카드 읽기", "TFormVlCard3", "vl_card3_",
+       "점수카드 설정"},
   };
   for (int kind = 0; kind < kCardKindCount; ++kind) {
     const CardKind& card = kCardKinds[kind];
@@ -34,6 +43,11 @@ TEST(LayoutTables, CardKindTable) {
     EXPECT_STREQ(card.preset_prefix, row.preset_prefix);
     EXPECT_EQ(card.items.size(), static_cast<size_t>(row.item_count));
     EXPECT_EQ(card.settings.size(), row.settings);
+    EXPECT_EQ(KindIndex(card.id), kind);
+    EXPECT_STREQ(card.screen_caption, row.screen_caption);
+    EXPECT_STREQ(card.screen_name, row.screen_name);
+    EXPECT_STREQ(card.options_key_prefix, row.options_key_prefix);
+    EXPECT_STREQ(card.settings_tab_caption, row.settings_tab_caption);
     // The last item is the last byte in use.
     EXPECT_EQ(kFirstItemByte + card.item_count, card.bytes_in_use);
     for (const LayoutItemText& item : card.items) {
@@ -49,44 +63,105 @@ TEST(LayoutTables, CardKindTable) {
 // mistyped.
 TEST(LayoutTables, ItemTextsAreExact) {
   struct Sample {
-    int kind;
+    CardKindId kind;
     int item;
     const char* label;
     const char* remark;
   } samples[] = {
-      {kStudentCard, 1, "카드 전체 칼럼수", "칼럼 (타이밍마크 전체갯수)"},
-      {kStudentCard, 26, "[반] 첫째자리 마크갯수", "개 (29반까지 표기시 3개로 설정; 0,1,2)"},
-      {kStudentCard, 35, "[선다형] 문항수", "문항 (1 ~ 60)"},
-      {kStudentCard, 79, "[서답형 문항별 점수표기] 문항수", "문항 (없으면 0, 최대 20문항)"},
-      {kStudentCard, 88, "[서답형 점수표기] 정수부 전체 항목갯수", "개 (점수표기 전체 항목갯수)"},
-      {kStudentCard, 89, "[서답형 점수표기] 정수부 블록수",
+      {CardKindId::kStudent, 1, "카드 전체 칼럼수", "칼럼 (타이밍마크 전체갯수)"},
+      {CardKindId::kStudent, 26, "[반] 첫째자리 마크갯수",
+       "개 (29반까지 표기시 3개로 설정; 0,1,2)"},
+      {CardKindId::kStudent, 35, "[선다형] 문항수", "문항 (1 ~ 60)"},
+      {CardKindId::kStudent, 79, "[서답형 문항별 점수표기] 문항수", "문항 (없으면 0, 최대 20문항)"},
+      {CardKindId::kStudent, 88, "[서답형 점수표기] 정수부 전체 항목갯수",
+       "개 (점수표기 전체 항목갯수)"},
+      {CardKindId::kStudent, 89, "[서답형 점수표기] 정수부 블록수",
        "블록/문항 (한 줄 이상에 걸쳐 점수 표기시)"},
-      {kStudentCard, 106, "[서답형 점수표기] 소수부 블록수",
+      {CardKindId::kStudent, 106, "[서답형 점수표기] 소수부 블록수",
        "블록/문항 (한 줄 이상에 걸쳐 점수표기시)"},
-      {kStudentCard, 117, "[서답형 점수표기] 소수부 항목10점수", "점 (0 ~ 99)"},
-      {kAnswerKeyCard, 1, "카드 전체 칼럼수", "칼럼 (타이밍마크 전체 갯수)"},
-      {kAnswerKeyCard, 17, "[선다형 정답] 문항수", "문항 (1 ~ 60)"},
-      {kAnswerKeyCard, 24, "[선다형 정답] 블록당 그룹수",
+      {CardKindId::kStudent, 117, "[서답형 점수표기] 소수부 항목10점수", "점 (0 ~ 99)"},
+      {CardKindId::kAnswerKey, 1, "카드 전체 칼럼수", "칼럼 (타이밍마크 전체 갯수)"},
+      {CardKindId::kAnswerKey, 17, "[선다형 정답] 문항수", "문항 (1 ~ 60)"},
+      {CardKindId::kAnswerKey, 24, "[선다형 정답] 블록당 그룹수",
        "그룹/블록(5번/10번 단위로 문항사이를 띄우는 경우)"},
-      {kAnswerKeyCard, 74, "[선다형 채점유형] 'OR 연산' 시작칼럼", "칼럼 (없으면 0)"},
-      {kAnswerKeyCard, 77, "[서답형 점수표기] 블록수", "블록/과목"},
-      {kAnswerKeyCard, 85, "[서답형 점수표기] 정수부 전체항목갯수", "개 (점수표기 전체 항목갯수)"},
-      {kAnswerKeyCard, 114, "[서답형 점수표기] 소수부 항목10점수", "점 (0 ~ 99)"},
-      {kScoreCard, 1, "카드 전체칼럼수", "칼럼 (타이밍마크 전체갯수)"},
-      {kScoreCard, 17, "[과목코드] 시작칼럼", "칼럼 (없으면 0 ; 수작업으로 코드입력)"},
-      {kScoreCard, 30, "[점수입력구분 : 실기+] 시작칼럼", "칼럼 (없으면 0 ; 표기시 실기에 합산)"},
-      {kScoreCard, 37, "[점수] 카드당 학생수", "명/카드(0 ~ 75)"},
-      {kScoreCard, 105, "[점수 블록10] 학생수", "명/블록10"},
-      {kScoreCard, 113, "[점수표기] 소수부 Skip라인", "Skip 라인"},
+      {CardKindId::kAnswerKey, 74, "[선다형 채점유형] 'OR 연산' 시작칼럼", "칼럼 (없으면 0)"},
+      {CardKindId::kAnswerKey, 77, "[서답형 점수표기] 블록수", "블록/과목"},
+      {CardKindId::kAnswerKey, 85, "[서답형 점수표기] 정수부 전체항목갯수",
+       "개 (점수표기 전체 항목갯수)"},
+      {CardKindId::kAnswerKey, 114, "[서답형 점수표기] 소수부 항목10점수", "점 (0 ~ 99)"},
+      {CardKindId::kScore, 1, "카드 전체칼럼수", "칼럼 (타이밍마크 전체갯수)"},
+      {CardKindId::kScore, 17, "[과목코드] 시작칼럼", "칼럼 (없으면 0 ; 수작업으로 코드입력)"},
+      {CardKindId::kScore, 30, "[점수입력구분 : 실기+] 시작칼럼",
+       "칼럼 (없으면 0 ; 표기시 실기에 합산)"},
+      {CardKindId::kScore, 37, "[점수] 카드당 학생수", "명/카드(0 ~ 75)"},
+      {CardKindId::kScore, 105, "[점수 블록10] 학생수", "명/블록10"},
+      {CardKindId::kScore, 113, "[점수표기] 소수부 Skip라인", "Skip 라인"},
   };
   for (const Sample& s : samples) {
-    const LayoutItemText& item = kCardKinds[s.kind].items[s.item - 1];
-    EXPECT_STREQ(item.label, s.label) << "kind " << s.kind << " item " << s.item;
-    EXPECT_STREQ(item.remark, s.remark) << "kind " << s.kind << " item " << s.item;
+    const LayoutItemText& item = CardKindOf(s.kind).items[s.item - 1];
+    EXPECT_STREQ(item.label, s.label) << "kind " << KindIndex(s.kind) << " item " << s.item;
+    EXPECT_STREQ(item.remark, s.remark) << "kind " << KindIndex(s.kind) << " item " << s.item;
   }
   // Code page 949 bytes: one byte per ASCII character, two per Hangul syllable.
   EXPECT_EQ(std::string(kStudentLayoutItems[34].label),
             "[\xBC\xB1\xB4\xD9\xC7\xFC] \xB9\xAE\xC7\xD7\xBC\xF6");
+}
+
+// The named items point at the rows whose labels say what they are; the
+// runs built from a first item reach the right last one.
+TEST(LayoutTables, NamedItemsMatchTheirLabels) {
+  namespace student = student_items;
+  namespace answer_key = answer_key_items;
+  namespace score = score_items;
+  struct Sample {
+    CardKindId kind;
+    LayoutItem item;
+    const char* label;
+  } samples[] = {
+      {CardKindId::kStudent, kCardColumnsItem, "카드 전체 칼럼수"},
+      {CardKindId::kStudent, student::kAbsenceMarks[2].cell.line, "[상고결] 시작라인"},
+      {CardKindId::kStudent, student::kDepartment.skip_column, "[학과] Skip칼럼"},
+      {CardKindId::kStudent, student::kDepartmentCount, "[학과] 학과수"},
+      {CardKindId::kStudent, student::kClassFirstDigitMarks, "[반] 첫째자리 마크갯수"},
+      {CardKindId::kStudent, student::kSubject.skip_line, "[과목코드] Skip라인"},
+      {CardKindId::kStudent, student::kQuestionsPerBlock, "[선다형] 블록당 문항수"},
+      {CardKindId::kStudent, student::kAnswerBlocks[11].line, "[선다형] 블록12 시작라인"},
+      {CardKindId::kStudent, student::kOtherScore.decimal.skip_line, "[기타 점수] 소수부 Skip라인"},
+      {CardKindId::kStudent, student::kScoredBlockLineMove,
+       "[서답형 점수표기] 블록별 시작위치사이의 이동라인수"},
+      {CardKindId::kStudent, student::kIntegerPointMarks.per_row,
+       "[서답형 점수표기] 정수부 블록별 항목갯수"},
+      {CardKindId::kStudent, student::kDecimalPointMarks.points[9],
+       "[서답형 점수표기] 소수부 항목10점수"},
+      {CardKindId::kAnswerKey, answer_key::kDepartment.skip_line, "[학과] Skip라인"},
+      {CardKindId::kAnswerKey, answer_key::kAnswers.line, "[선다형 정답] 시작라인"},
+      {CardKindId::kAnswerKey, answer_key::kGroupLineMove,
+       "[선다형 정답] 그룹별 시작위치사이의 이동라인수"},
+      {CardKindId::kAnswerKey, answer_key::kOtherFullMarks.decimal.skip_line,
+       "[기타 만점] 소수부 Skip라인"},
+      {CardKindId::kAnswerKey, answer_key::kIntegerPoints.count, "[선다형 배점] 정수부 항목갯수"},
+      {CardKindId::kAnswerKey, answer_key::kDecimalPoints.points[9],
+       "[선다형 배점] 소수부 항목10점수"},
+      {CardKindId::kAnswerKey, answer_key::kOrMarks.column, "[선다형 채점유형] 'OR 연산' 시작칼럼"},
+      {CardKindId::kAnswerKey, answer_key::kWrittenBlockLineMove,
+       "[서답형 점수표기] 블록별 시작위치사이의 이동라인수"},
+      {CardKindId::kAnswerKey, answer_key::kWrittenDecimalPointMarks.points[9],
+       "[서답형 점수표기] 소수부 항목10점수"},
+      {CardKindId::kScore, score::kSubjectFirstDigitMarks, "[과목코드] 첫째자리 마크갯수"},
+      {CardKindId::kScore, score::kScoreKindMarks[4].line, "[점수입력구분 : 실기+] 시작라인"},
+      {CardKindId::kScore, score::kNumberGroupMarks, "[번호구분] 마크갯수"},
+      {CardKindId::kScore, score::kStudentLineMove, "[점수] 학생별 시작위치사이의 이동라인수"},
+      {CardKindId::kScore, score::kScoreBlocks[0].students, "[점수 블록1] 학생수"},
+      {CardKindId::kScore, score::kScoreBlocks[9].hundred.line, "[점수 블록10] 백점 시작라인"},
+      {CardKindId::kScore, score::kDecimalSkipLine, "[점수표기] 소수부 Skip라인"},
+  };
+  for (const Sample& s : samples) {
+    const auto& items = CardKindOf(s.kind).items;
+    ASSERT_GE(s.item.number, 1);
+    ASSERT_LE(static_cast<size_t>(s.item.number), items.size());
+    EXPECT_STREQ(items[static_cast<size_t>(s.item.number - 1)].label, s.label)
+        << "kind " << KindIndex(s.kind) << " item " << s.item.number;
+  }
 }
 
 TEST(LayoutTables, LayoutSettingSelectors) {
@@ -149,19 +224,19 @@ TEST(LayoutTables, ReaderSettingSelectors) {
 
 TEST(LayoutTables, ItemNIsByteNPlus13) {
   LayoutRecord layout;
-  layout.SetItem(1, 90);
-  layout.SetItem(35, 20);
-  layout.SetItem(117, 7);
+  layout.SetItem(LayoutItem{1}, 90);
+  layout.SetItem(LayoutItem{35}, 20);
+  layout.SetItem(LayoutItem{117}, 7);
   EXPECT_EQ(layout.bytes[14], 90);
   EXPECT_EQ(layout.bytes[48], 20);
   EXPECT_EQ(layout.bytes[130], 7);  // the student layout's last byte in use
   layout.bytes[0] = 2;
   EXPECT_EQ(layout.Setting(0), 2);
   // Values are unsigned bytes; an entry above 255 keeps its low eight bits.
-  layout.SetItem(2, 300);
-  EXPECT_EQ(layout.Item(2), 44);
-  layout.SetItem(3, 255);
-  EXPECT_EQ(layout.Item(3), 255);
+  layout.SetItem(LayoutItem{2}, 300);
+  EXPECT_EQ(layout.Item(LayoutItem{2}), 44);
+  layout.SetItem(LayoutItem{3}, 255);
+  EXPECT_EQ(layout.Item(LayoutItem{3}), 255);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/card_kinds.h"
+#include "core/layout_items.h"
 #include "core/layout_record.h"
 #include "core/record_file.h"
 #include "core/settings.h"
@@ -38,9 +40,9 @@ TEST_F(DemoProgramFolderTest, NewFolderHoldsSchoolKindReaderSettingsAndLayouts) 
   EXPECT_EQ(Reader.speed, 2);
   EXPECT_EQ(Reader.sensitivity, 5);
   const std::pair<int, LayoutRecord> layouts[] = {
-      {kAnswerKeyLayoutRecord, DemoAnswerKeyLayout()},
-      {kStudentLayoutRecord, DemoStudentLayout()},
-      {kScoreLayoutRecord, DemoScoreLayout()},
+      {CardKindOf(CardKindId::kAnswerKey).record, DemoAnswerKeyLayout()},
+      {CardKindOf(CardKindId::kStudent).record, DemoStudentLayout()},
+      {CardKindOf(CardKindId::kScore).record, DemoScoreLayout()},
   };
   for (const auto& [record, layout] : layouts) {
     EXPECT_EQ(LayoutRecord::Load(record).bytes, layout.bytes) << "record " << record;
@@ -51,12 +53,14 @@ TEST_F(DemoProgramFolderTest, ExistingFilesAreKept) {
   ASSERT_TRUE(PrepareDemoProgramFolder(folder.File("demo/"), 1));
   folder.Write("demo/varnel.cfg", "0\r\n");
   LayoutRecord changed = DemoStudentLayout();
-  changed.SetItem(35, 40);
-  ASSERT_EQ(WriteLayoutRecord(changed.bytes.data(), kStudentLayoutRecord), 1);
+  changed.SetItem(student_items::kQuestionCount, 40);
+  ASSERT_EQ(WriteLayoutRecord(changed.bytes.data(), CardKindOf(CardKindId::kStudent).record), 1);
 
   ASSERT_TRUE(PrepareDemoProgramFolder(folder.File("demo/"), 1));
   EXPECT_EQ(folder.Read("demo/varnel.cfg"), "0\r\n");
-  EXPECT_EQ(LayoutRecord::Load(kStudentLayoutRecord).Item(35), 40);
+  EXPECT_EQ(LayoutRecord::Load(CardKindOf(CardKindId::kStudent).record)
+                .Item(student_items::kQuestionCount),
+            40);
 }
 
 TEST_F(DemoProgramFolderTest, FolderThatCannotBeMadeFailsWithAMessage) {
@@ -64,7 +68,8 @@ TEST_F(DemoProgramFolderTest, FolderThatCannotBeMadeFailsWithAMessage) {
   folder.Write("plain-file", "");
   EXPECT_FALSE(PrepareDemoProgramFolder(folder.File("plain-file/demo/"), 0));
   ASSERT_EQ(dialogs.shown.size(), 1u);
-  EXPECT_EQ(dialogs.shown[0].text, folder.File("plain-file/demo/") + " 폴더를 만들 수 없습니다");
+  EXPECT_EQ(dialogs.shown[0].text,
+            folder.File("plain-file/demo/").UserText() + " 폴더를 만들 수 없습니다");
 }
 
 TEST(DemoStudentLayout, EveryFieldLiesOnTheCard) {
@@ -75,7 +80,7 @@ TEST(DemoStudentLayout, EveryFieldLiesOnTheCard) {
     for (int line = 1; line <= kSheetLines; ++line) {
       if (!footprint.IsMarked(column, line)) continue;
       ++marked;
-      EXPECT_LE(column, layout.Item(1)) << "line " << line;
+      EXPECT_LE(column, layout.Item(kCardColumnsItem)) << "line " << line;
     }
   }
   // 3 grade, 13 class, 20 number, 20 subject, 4 department, 5 absence, 60

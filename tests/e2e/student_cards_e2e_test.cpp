@@ -9,6 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "core/card_kinds.h"
+#include "core/card_limits.h"
+#include "core/layout_items.h"
 #include "core/layout_tables.h"
 #include "core/read_loop.h"
 #include "core/reading_layout.h"
@@ -93,9 +96,10 @@ struct ExpectedRow {
 };
 
 std::string ExpectedLineTail(const LayoutRecord& layout, const cardgen::StudentCardContent& card) {
-  const int questions = std::min(layout.Item(35), 60);
+  const int questions = std::min(layout.Item(student_items::kQuestionCount), kMostQuestions);
   const int options = layout.Setting(5) == 0 ? 4 : 5;
-  const int scores = std::min(layout.Item(79), 20);
+  const int scores =
+      std::min(layout.Item(student_items::kScoredQuestionCount), kMostWrittenQuestions);
   const bool absent = card.absence != 0;
   std::string tail = std::to_string(AbsenceFileCode(card.absence)) + ",1,60";
   for (int q = 0; q < 60; ++q) {
@@ -192,7 +196,7 @@ TEST(StudentCardsEndToEnd, StackReadThroughSimulatorIsSavedExactly) {
   SchoolKind = 0;
   InitSettings();
   ASSERT_EQ(Reader.type, 7);
-  const LayoutRecord layout = LoadForReading(kStudentCard);
+  const LayoutRecord layout = LoadForReading(CardKindId::kStudent);
 
   cardgen::StackOptions stack_options;
   stack_options.count = 150;
@@ -221,7 +225,9 @@ TEST(StudentCardsEndToEnd, StackReadThroughSimulatorIsSavedExactly) {
   EXPECT_GE(std::count(expected.captions.begin(), expected.captions.end(), "반/번호 중복 확인"), 2);
   ReaderSimulator reader(Reader.type, sheets, Reader.port + 1);
 
-  StudentCardList list(std::min(layout.Item(35), 60), std::min(layout.Item(79), 20));
+  StudentCardList list(
+      std::min(layout.Item(student_items::kQuestionCount), kMostQuestions),
+      std::min(layout.Item(student_items::kScoredQuestionCount), kMostWrittenQuestions));
   StudentSelection selection;
   selection.grade = kGrade;
   selection.department = 1;
@@ -233,7 +239,7 @@ TEST(StudentCardsEndToEnd, StackReadThroughSimulatorIsSavedExactly) {
   checking.check_class_change = true;
 
   ReadLoopSteps steps;
-  steps.column_count = layout.Item(1);
+  steps.column_count = layout.Item(kCardColumnsItem);
   steps.decode_sheet = [&] {
     return AcceptStudentCard(list, selection, reading, checking, layout);
   };
@@ -247,7 +253,7 @@ TEST(StudentCardsEndToEnd, StackReadThroughSimulatorIsSavedExactly) {
   EXPECT_TRUE(dialogs.card_changes.empty());
   ASSERT_EQ(list.Count(), expected.entered);
 
-  const std::string saved = folder.File("answers.CSV");
+  const FilePath saved = folder.File("answers.CSV");
   dialogs.save_files.push_back(saved);
   ASSERT_TRUE(SaveStudentAnswersFile(list, selection));
   EXPECT_EQ(folder.Read("answers.CSV"), expected.file);

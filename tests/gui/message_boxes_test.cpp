@@ -16,6 +16,7 @@
 #include "core/messages.h"
 #include "gui/korean_fonts.h"
 #include "gui/qt_dialogs.h"
+#include "gui/qt_text.h"
 #include "qt_test_app.h"
 #include "tests/support/temp_folder.h"
 
@@ -84,32 +85,33 @@ TEST_F(MessageBoxesTest, DriverErrorBoxHasTheErrorIconAndNoOwner) {
   EXPECT_EQ(boxes.boxes[0].owner, nullptr);
 }
 
+// The folder's name holds a letter CP949 has not: paths pass untouched.
 TEST_F(MessageBoxesTest, SaveDialogProposesNameFolderAndExtension) {
-  testing::TempFolder folder(false);
+  testing::TempFolder folder(false, "학교\U0001F600");
   FileDialogRequest request{Utf8ToCp949("학생답안 저장"), Utf8ToCp949("학생답안 (*.csv)"), "CSV",
-                            folder.path(), Utf8ToCp949("학생답안_1학년")};
+                            folder.path(), FilePath("학생답안_1학년")};
   {
     testing::ModalHandler handler([&](QWidget* modal) {
       auto* dialog = qobject_cast<QFileDialog*>(modal);
       ASSERT_NE(dialog, nullptr);
       EXPECT_EQ(dialog->windowTitle(), QStringLiteral("학생답안 저장"));
-      EXPECT_EQ(dialog->directory().absolutePath() + "/", QString::fromStdString(folder.path()));
+      EXPECT_EQ(dialog->directory().absolutePath() + "/", FromFilePath(folder.path()));
       EXPECT_EQ(dialog->nameFilters(), QStringList{QStringLiteral("학생답안 (*.csv *.CSV)")});
       EXPECT_EQ(dialog->parentWidget(), &owner);
       static_cast<QDialog*>(dialog)->accept();  // QFileDialog::accept, as the Save button
     });
     EXPECT_EQ(dialogs.AskSaveFile(request),
-              std::optional<std::string>(folder.path() + Utf8ToCp949("학생답안_1학년.CSV")));
+              FilePath(folder.path().native() + "학생답안_1학년.CSV"));
   }
 
   // Without a folder the one of the last choice comes back.
   testing::ModalHandler cancel([&](QWidget* modal) {
     auto* dialog = qobject_cast<QFileDialog*>(modal);
     ASSERT_NE(dialog, nullptr);
-    EXPECT_EQ(dialog->directory().absolutePath() + "/", QString::fromStdString(folder.path()));
+    EXPECT_EQ(dialog->directory().absolutePath() + "/", FromFilePath(folder.path()));
     dialog->reject();
   });
-  request.folder.clear();
+  request.folder = FilePath();
   EXPECT_EQ(dialogs.AskOpenFile(request), std::nullopt);
 }
 
@@ -142,7 +144,7 @@ TEST(FileDialogFilter, PatternsMatchBothCases) {
 
 TEST(Help, OpensTheChmOnlyWhenSomethingReadsIt) {
   testing::TempFolder folder(false);
-  const QString path = QString::fromStdString(folder.path());
+  const QString path = FromFilePath(folder.path());
   const QString html = path + QStringLiteral("tallyo-help.html");
   EXPECT_EQ(HelpFileToOpen(path, true), html) << "no tallyo.chm";
   folder.Write("tallyo.chm", "x");
@@ -150,14 +152,14 @@ TEST(Help, OpensTheChmOnlyWhenSomethingReadsIt) {
   EXPECT_EQ(HelpFileToOpen(path, false), html);
 
   const QByteArray saved_cache = qgetenv("XDG_CACHE_HOME");
-  qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(folder.File("cache")));
+  qputenv("XDG_CACHE_HOME", QByteArray::fromStdString(folder.File("cache").native()));
   const QString copy = HelpPageCopy();
   if (saved_cache.isNull()) {
     qunsetenv("XDG_CACHE_HOME");
   } else {
     qputenv("XDG_CACHE_HOME", saved_cache);
   }
-  EXPECT_TRUE(copy.startsWith(QString::fromStdString(folder.path())));
+  EXPECT_TRUE(copy.startsWith(FromFilePath(folder.path())));
   ASSERT_FALSE(copy.isEmpty());
   QFile page(copy);
   ASSERT_TRUE(page.open(QIODevice::ReadOnly));

@@ -23,6 +23,7 @@
 #include "gui/card_modify_dialog.h"
 #include "gui/qt_correction_dialogs.h"
 #include "gui/qt_dialogs.h"
+#include "gui/qt_text.h"
 #include "qt_test_app.h"
 #include "tests/support/temp_folder.h"
 
@@ -66,8 +67,9 @@ class StartupTest : public ::testing::Test {
   testing::QtApp app;
   QtDialogs dialogs;
   QtCorrectionDialogs corrections;
-  testing::TempFolder folder;
-  std::string lock_path = folder.File("test.lock");
+  // A Hangul folder name: the paths in the refusals must show as they are.
+  testing::TempFolder folder{true, "학교 폴더"};
+  std::string lock_path = folder.File("test.lock").native();
 };
 
 TEST_F(StartupTest, RefusesWithTheExactMessages) {
@@ -92,7 +94,7 @@ TEST_F(StartupTest, RefusesWithTheExactMessages) {
     EXPECT_FALSE(Prepare());
     ASSERT_EQ(boxes.boxes.size(), 1u) << c.message;
     QString expected = QString::fromUtf8(c.message);
-    expected.replace(QStringLiteral("%s"), QString::fromStdString(folder.path()));
+    expected.replace(QStringLiteral("%s"), FromFilePath(folder.path()));
     EXPECT_EQ(boxes.boxes[0].text, expected);
     EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral("알림"));
     EXPECT_EQ(boxes.boxes[0].icon, QMessageBox::Warning);
@@ -154,7 +156,7 @@ TEST_F(StartupTest, TheMainWindowOwnsTheBoxesAndTheCorrectionDialogs) {
 
 TEST(SingleInstanceLockTest, ACrashedHolderLeavesNoStaleLock) {
   testing::TempFolder folder(false);
-  const std::string path = folder.File("crash.lock");
+  const std::string path = folder.File("crash.lock").native();
   int ready[2];
   ASSERT_EQ(pipe(ready), 0);
   SingleInstanceLock in_child;
@@ -181,7 +183,7 @@ TEST(SingleInstanceLockTest, ACrashedHolderLeavesNoStaleLock) {
 TEST_F(StartupTest, TheRealProgramHoldsTheLockUntilItDies) {
   // The program's folder is the folder of its file: copy it into ours.
   const QString bin = QCoreApplication::applicationDirPath() + "/";
-  const QString here = QString::fromStdString(folder.path());
+  const QString here = FromFilePath(folder.path());
   ASSERT_TRUE(QFile::copy(bin + "tallyo", here + "tallyo"));
   ASSERT_TRUE(QFile::link(bin + "libvarnel.so", here + "libvarnel.so"));
   folder.Write("varnel.cfg", "1");
@@ -199,7 +201,7 @@ TEST_F(StartupTest, TheRealProgramHoldsTheLockUntilItDies) {
 
   // Watch the kernel's lock table: trying the lock ourselves could make the
   // starting program see it taken.
-  const std::string lock_file = folder.File("runtime/Tallyo20101018VersionID.lock");
+  const std::string lock_file = folder.File("runtime/Tallyo20101018VersionID.lock").native();
   const auto pid = static_cast<long>(program.processId());
   bool held = false;
   QElapsedTimer clock;

@@ -56,11 +56,11 @@ TEST(SheetFileTest, WritesAndReadsBackMarksAndEveryFault) {
                       {FaultKind::kColumns, "", 0},
                       {FaultKind::kLong, "", 8000},
                       {FaultKind::kLevel, "", 10}};
-  ASSERT_TRUE(WriteSheetFile(folder.File("stack.txt"), sheets));
+  ASSERT_TRUE(WriteSheetFile(folder.File("stack.txt").native(), sheets));
 
   std::vector<Sheet> read;
   std::string error;
-  ASSERT_TRUE(ReadSheetFile(folder.File("stack.txt"), read, error)) << error;
+  ASSERT_TRUE(ReadSheetFile(folder.File("stack.txt").native(), read, error)) << error;
   ASSERT_EQ(read.size(), sheets.size());
   for (size_t i = 0; i < sheets.size(); ++i) {
     EXPECT_EQ(read[i].columns, sheets[i].columns);

@@ -9,6 +9,7 @@
 #include "core/files.h"
 #include "core/ini_file.h"
 #include "core/settings.h"
+#include "core/upload_file.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -47,7 +48,7 @@ class StudentAnswersFileTest : public ::testing::Test {
 TEST_F(StudentAnswersFileTest, SavesOneLinePerCardByteForByte) {
   Enter(list, 2, 15, {1, 5, 0, 8, 16});
   Enter(list, 2, 16, {1, 2}, -7);
-  std::string path = folder.File("answers.CSV");
+  const FilePath path = folder.File("answers.CSV");
   dialogs.save_files = {path};
 
   EXPECT_TRUE(SaveStudentAnswersFile(list, selection));
@@ -61,17 +62,18 @@ TEST_F(StudentAnswersFileTest, SavesOneLinePerCardByteForByte) {
   EXPECT_EQ(request.title, "저장할 파일명");
   EXPECT_EQ(request.default_extension, "CSV");
   EXPECT_EQ(request.folder, folder.File("VELMOR"));
-  EXPECT_EQ(request.file_name.rfind(folder.File("VELMOR/학생답안_3학년_09과목_"), 0), 0u);
-  EXPECT_EQ(request.file_name.size(), folder.File("VELMOR/학생답안_3학년_09과목_").size() + 17);
+  const std::string proposed = folder.File("VELMOR/학생답안_3학년_09과목_").native();
+  EXPECT_EQ(request.file_name.native().rfind(proposed, 0), 0u);
+  EXPECT_EQ(request.file_name.native().size(), proposed.size() + 17);
   EXPECT_TRUE(IsFolderPresent(folder.File("VELMOR")));
   ASSERT_EQ(dialogs.shown.back().kind, "message");
-  EXPECT_EQ(dialogs.shown.back().text, path + "\n\n위 파일에 2 명 저장 완료");
+  EXPECT_EQ(dialogs.shown.back().text, path.UserText() + "\n\n위 파일에 2 명 저장 완료");
   EXPECT_EQ(list.Count(), 0);
   // The chosen folder is proposed next time.
-  std::string chosen = folder.path();
+  std::string chosen = folder.path().native();
   chosen.pop_back();
   EXPECT_EQ(ReadConfig("velmor_csv_file_path", ""), chosen);
-  EXPECT_EQ(StudentAnswersFolder(), chosen);
+  EXPECT_EQ(UploadFolder(), FilePath(chosen));
 }
 
 TEST_F(StudentAnswersFileTest, LineForms) {
@@ -118,14 +120,29 @@ TEST_F(StudentAnswersFileTest, ProposedFileName) {
 }
 
 TEST_F(StudentAnswersFileTest, FolderFallsBackToVelmor) {
-  WriteConfig("velmor_csv_file_path", folder.File("gone"));
-  EXPECT_EQ(StudentAnswersFolder(), folder.File("VELMOR"));
+  WriteConfig("velmor_csv_file_path", folder.File("gone").native());
+  EXPECT_EQ(UploadFolder(), folder.File("VELMOR"));
   EXPECT_TRUE(IsFolderPresent(folder.File("VELMOR")));
   WriteConfig("velmor_csv_file_path", "  ");
-  EXPECT_EQ(StudentAnswersFolder(), folder.File("VELMOR"));
+  EXPECT_EQ(UploadFolder(), folder.File("VELMOR"));
   ::mkdir(folder.File("upload").c_str(), 0777);
-  WriteConfig("velmor_csv_file_path", folder.File("upload"));
-  EXPECT_EQ(StudentAnswersFolder(), folder.File("upload"));
+  WriteConfig("velmor_csv_file_path", folder.File("upload").native());
+  EXPECT_EQ(UploadFolder(), folder.File("upload"));
+}
+
+// A folder whose name CP949 cannot hold: the file goes exactly there, the
+// folder is proposed again next time, and only the notice shows a '?'.
+TEST_F(StudentAnswersFileTest, SavesIntoAFolderWhoseNameCp949CannotHold) {
+  const std::string odd = folder.path().native() + reinterpret_cast<const char*>(u8"반\U0001F600");
+  ASSERT_EQ(::mkdir(odd.c_str(), 0777), 0);
+  Enter(list, 2, 15, {1});
+  const FilePath path(odd + "/answers.CSV");
+  dialogs.save_files = {path};
+  ASSERT_TRUE(SaveStudentAnswersFile(list, selection));
+  EXPECT_TRUE(IsFilePresent(path));
+  EXPECT_EQ(UploadFolder(), FilePath(odd));
+  EXPECT_EQ(dialogs.shown.back().text,
+            folder.path().UserText() + "반?/answers.CSV\n\n위 파일에 1 명 저장 완료");
 }
 
 TEST_F(StudentAnswersFileTest, CancelledOrFailedSavesKeepTheCards) {
@@ -137,12 +154,12 @@ TEST_F(StudentAnswersFileTest, CancelledOrFailedSavesKeepTheCards) {
   EXPECT_EQ(list.Count(), 1);
   ASSERT_EQ(dialogs.shown.back().kind, "message");
   EXPECT_EQ(dialogs.shown.back().icon, MessageIcon::kWarning);
-  EXPECT_EQ(dialogs.shown.back().text.find(folder.File("missing/answers.CSV")), 0u);
+  EXPECT_EQ(dialogs.shown.back().text.find(folder.File("missing/answers.CSV").UserText()), 0u);
   EXPECT_EQ(ReadConfig("velmor_csv_file_path", "none"), "none");
 
   // A write that does not reach the disk: no completion notice.
-  if (IsFilePresent("/dev/full")) {
-    dialogs.save_files = {"/dev/full"};
+  if (IsFilePresent(FilePath("/dev/full"))) {
+    dialogs.save_files = {FilePath("/dev/full")};
     EXPECT_FALSE(SaveStudentAnswersFile(list, selection));
     EXPECT_EQ(list.Count(), 1);
     EXPECT_EQ(dialogs.shown.back().text.find("/dev/full 파일 쓰기 실패"), 0u);

@@ -90,8 +90,8 @@ class RandomDialogs : public UserDialogs, public CorrectionDialogs {
                                       const std::string&) override {
     return std::nullopt;
   }
-  std::optional<std::string> AskOpenFile(const FileDialogRequest&) override { return {}; }
-  std::optional<std::string> AskSaveFile(const FileDialogRequest&) override { return {}; }
+  std::optional<FilePath> AskOpenFile(const FileDialogRequest&) override { return {}; }
+  std::optional<FilePath> AskSaveFile(const FileDialogRequest&) override { return {}; }
 
  private:
   std::mt19937 random_;
@@ -141,7 +141,7 @@ TEST(StudentCardRobustnessTest, RandomLayoutsAndSheetsDecodeSafely) {
         EXPECT_EQ(answer, 0);
       }
     }
-    for (int q = 0; q < kMaxPerQuestionScores; ++q) {
+    for (int q = 0; q < kMostWrittenQuestions; ++q) {
       for (int part : {card.integer_parts[static_cast<size_t>(q)],
                        card.decimal_parts[static_cast<size_t>(q)]}) {
         EXPECT_TRUE(part == kPerQuestionMultipleMarks || (part >= 0 && (q < k || part == 0)));

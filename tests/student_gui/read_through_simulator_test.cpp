@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTableView>
 
+#include "core/card_kinds.h"
 #include "core/record_file.h"
 #include "student_screen_fixture.h"
 #include "support/reader_simulator.h"
@@ -29,7 +30,9 @@ class ReadThroughSimulatorTest : public StudentScreenTest {
     StudentScreenTest::SetUp();
     SchoolKind = 0;
     ASSERT_EQ(WriteLayoutRecord(DemoReaderSettings().bytes.data(), kReaderSettingsRecord), 1);
-    ASSERT_EQ(WriteLayoutRecord(DemoStudentLayout().bytes.data(), kStudentLayoutRecord), 1);
+    ASSERT_EQ(WriteLayoutRecord(DemoStudentLayout().bytes.data(),
+                                CardKindOf(CardKindId::kStudent).record),
+              1);
     InitSettings();
   }
   void TearDown() override {

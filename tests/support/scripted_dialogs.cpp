@@ -69,16 +69,16 @@ std::optional<std::string> ScriptedDialogs::InputBox(const std::string& caption,
   return Take(inputs, std::optional<std::string>(), shown.back());
 }
 
-std::optional<std::string> ScriptedDialogs::AskOpenFile(const FileDialogRequest& request) {
-  shown.push_back({"open", request.title, request.file_name, MessageIcon::kNone});
+std::optional<FilePath> ScriptedDialogs::AskOpenFile(const FileDialogRequest& request) {
+  shown.push_back({"open", request.title, request.file_name.UserText(), MessageIcon::kNone});
   file_requests.push_back(request);
-  return Take(open_files, std::optional<std::string>(), shown.back());
+  return Take(open_files, std::optional<FilePath>(), shown.back());
 }
 
-std::optional<std::string> ScriptedDialogs::AskSaveFile(const FileDialogRequest& request) {
-  shown.push_back({"save", request.title, request.file_name, MessageIcon::kNone});
+std::optional<FilePath> ScriptedDialogs::AskSaveFile(const FileDialogRequest& request) {
+  shown.push_back({"save", request.title, request.file_name.UserText(), MessageIcon::kNone});
   file_requests.push_back(request);
-  return Take(save_files, std::optional<std::string>(), shown.back());
+  return Take(save_files, std::optional<FilePath>(), shown.back());
 }
 
 }  // namespace tallyo::testing

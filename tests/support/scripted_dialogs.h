@@ -40,8 +40,8 @@ class ScriptedDialogs : public UserDialogs, public CorrectionDialogs {
   // Each entry edits the answer sets and says whether the table was saved.
   std::deque<std::function<bool(std::span<const int>, std::span<int>)>> card_modifies;
   std::deque<std::optional<std::string>> inputs;
-  std::deque<std::optional<std::string>> open_files;
-  std::deque<std::optional<std::string>> save_files;
+  std::deque<std::optional<FilePath>> open_files;
+  std::deque<std::optional<FilePath>> save_files;
 
   std::vector<ShownDialog> shown;
   std::vector<FileDialogRequest> file_requests;
@@ -55,8 +55,8 @@ class ScriptedDialogs : public UserDialogs, public CorrectionDialogs {
   bool AskYesNo(const std::string& text, const std::string& caption, MessageIcon icon) override;
   std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
                                       const std::string& default_text) override;
-  std::optional<std::string> AskOpenFile(const FileDialogRequest& request) override;
-  std::optional<std::string> AskSaveFile(const FileDialogRequest& request) override;
+  std::optional<FilePath> AskOpenFile(const FileDialogRequest& request) override;
+  std::optional<FilePath> AskSaveFile(const FileDialogRequest& request) override;
 
   // CorrectionDialogs
   std::optional<std::string> AskCardEdit(const std::string& caption,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/answer_values.h"
+#include "core/card_kinds.h"
 #include "core/files.h"
 #include "core/layout_record.h"
 #include "core/record_file.h"
@@ -98,18 +99,19 @@ int DemoFolder(const std::vector<std::string>& args) {
       return 2;
     }
   }
-  return tallyo::PrepareDemoProgramFolder(WithSlash(args[0]), school_kind) ? 0 : 1;
+  return tallyo::PrepareDemoProgramFolder(tallyo::FilePath(WithSlash(args[0])), school_kind) ? 0
+                                                                                             : 1;
 }
 
 bool LoadStudentLayout(const std::string& folder, LayoutRecord& layout) {
-  std::string path = WithSlash(folder) + "CARD.CFG";
+  const tallyo::FilePath path(WithSlash(folder) + "CARD.CFG");
   if (!tallyo::IsFilePresent(path)) {
     std::fprintf(stderr, "cardgen: %s is missing\n", path.c_str());
     return false;
   }
   tallyo::RecordFile file(path, tallyo::kRecordSize, layout.bytes.data());
   file.Open();
-  bool ok = file.ReadRecord(tallyo::kStudentLayoutRecord) == 1;
+  bool ok = file.ReadRecord(tallyo::CardKindOf(tallyo::CardKindId::kStudent).record) == 1;
   if (!ok) std::fprintf(stderr, "cardgen: %s has no student layout (record 4)\n", path.c_str());
   return ok;
 }
@@ -329,7 +331,7 @@ int Card(const std::vector<std::string>& args) {
   }
 
   std::vector<tallyo::Sheet> sheets;
-  if (append && tallyo::IsFilePresent(out)) {
+  if (append && tallyo::IsFilePresent(tallyo::FilePath(out))) {
     std::string error;
     if (!tallyo::ReadSheetFile(out, sheets, error)) {
       std::fprintf(stderr, "cardgen: %s\n", error.c_str());

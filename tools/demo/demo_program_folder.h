@@ -38,6 +38,6 @@ LayoutRecord DemoScoreLayout();
 // (record 2) and the three demo layouts (records 3, 4 and 7). Existing files are kept, so
 // settings changed in the program survive. False (after a message) when a
 // file could not be written.
-bool PrepareDemoProgramFolder(const std::string& folder, int school_kind);
+bool PrepareDemoProgramFolder(const FilePath& folder, int school_kind);
 
 }  // namespace tallyo

@@ -58,8 +58,8 @@ int main(int argc, char** argv) {
   // empty one of their own.
   QTemporaryDir program_folder;
   const std::string program_path = program_folder.path().toStdString() + "/";
-  tallyo::ProgramFolder = program_path;
-  tallyo::CardConfig().set_name(program_path + "CARD.CFG");
+  tallyo::ProgramFolder = tallyo::FilePath(program_path);
+  tallyo::CardConfig().set_name(tallyo::ProgramPath("CARD.CFG"));
   QFile card_cfg(QString::fromStdString(program_path + "CARD.CFG"));
   if (!card_cfg.open(QIODevice::WriteOnly) ||
       card_cfg.write(QByteArray(7 * 300, '\0')) != 7 * 300) {
