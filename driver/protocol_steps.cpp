@@ -112,6 +112,24 @@ int HexLevel(int character) {
   return 0;
 }
 
+const char* ShowBytes(const uint8_t* bytes, int count, char* out, size_t size) {
+  size_t used = 0;
+  for (int i = 0; i < count; ++i) {
+    const uint8_t byte = bytes[i];
+    const bool printable = byte >= 0x20 && byte <= 0x7E;
+    const size_t width = printable ? 1 : kShownByteWidth;
+    if (used + width >= size) break;
+    if (printable) {
+      out[used] = static_cast<char>(byte);
+    } else {
+      std::snprintf(out + used, size - used, "<0x%02X>", byte);
+    }
+    used += width;
+  }
+  out[used] = '\0';
+  return out;
+}
+
 int32_t Fail(char* msg, int32_t code, const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);

@@ -2,6 +2,7 @@
 // connection's byte timeout, and the failure texts every family uses.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace varnel {
@@ -45,6 +46,15 @@ int ReadTerminated(uint8_t* buffer, int room, uint8_t terminator);
 int ReadLfLine(uint8_t* buffer, int room);
 // Position of the character in "0123456789ABCDEF", 0 for any other.
 int HexLevel(int character);
+
+// Room ShowBytes needs per byte shown, and for a single byte with its 0.
+constexpr int kShownByteWidth = 6;  // "<0x9F>"
+constexpr int kShownByteSize = kShownByteWidth + 1;
+// The reader's bytes as a user can read them in a message: printable ASCII
+// as it is, any other byte as "<0xHH>" (a control or 8-bit byte would show as
+// a broken character). Stops early when `out` (size bytes, at least 1) is
+// full; returns out.
+const char* ShowBytes(const uint8_t* bytes, int count, char* out, size_t size);
 
 // Failure helpers: write the text into msg and return the code.
 int32_t Fail(char* msg, int32_t code, const char* format, ...)

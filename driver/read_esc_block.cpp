@@ -8,6 +8,8 @@
 // is out of paper). ESC "READ" CR feeds the sheet; the reply is eight bytes
 // per column, ended by CR, each byte carrying six lines in its low bits
 // (bit 0 first), 48 lines per column.
+#include <cstring>
+
 #include "connection.h"
 #include "protocol_steps.h"
 #include "read_routines.h"
@@ -71,8 +73,12 @@ int32_t FailQuery(int result, int reader_type, const uint8_t* status, char* msg)
       return Fail(msg, -111, "리더상태에 오류가 있습니다");
     case kBadCommand:
       return Fail(msg, -108, "제어명령에 이상이 있습니다");
-    default:
-      return Fail(msg, -1, "리더 오류입니다(%s)", reinterpret_cast<const char*>(status));
+    default: {
+      char shown[kStatusLimit * kShownByteWidth + 1];
+      const size_t length = strnlen(reinterpret_cast<const char*>(status), kStatusLimit);
+      ShowBytes(status, static_cast<int>(length), shown, sizeof shown);
+      return Fail(msg, -1, "리더 오류입니다(%s)", shown);
+    }
   }
 }
 

@@ -43,5 +43,33 @@ TEST(ReaderFaultsTest, GarbageNeverBreaksTheNextSheet) {
   }
 }
 
+TEST(ReaderFaultsTest, StatusBytesAUserCannotReadAreShownInHexadecimal) {
+  struct Case {
+    int type;
+    tallyo::Fault status;
+    int32_t result;
+    std::string message;
+  };
+  const tallyo::FaultTarget at_status = tallyo::FaultTarget::kStatus;
+  const Case cases[] = {
+      {0, {FaultKind::kStatus, "\x9F"}, -1, "리더 오류입니다(<0x9F>)"},
+      {0, {FaultKind::kStatus, "A\x01z"}, -1, "리더 오류입니다(A<0x01>z)"},
+      {1, {FaultKind::kStatus, "\x07"}, -1, "리더 오류입니다(<0x07>)"},
+      {3, {FaultKind::kStatus, "\xFF"}, -1, "리더 오류입니다(<0xFF>)"},
+      {6, {FaultKind::kStatus, std::string(1, '\0')}, -1, "리더 오류입니다(<0x00>)"},
+      {7, {FaultKind::kStatus, "\x80"}, -1, "리더 오류입니다(<0x80>)"},
+      {5, {FaultKind::kReply, "\r\x1B\x02\r", 0, at_status}, -1, "리더 오류입니다(<0x1B><0x02>)"},
+      // Printable statuses stay as they are.
+      {1, {FaultKind::kStatus, "2"}, -103, "종이가 걸렸습니다(2)"},
+  };
+  for (const Case& c : cases) {
+    Sheet sheet = PatternSheet(10);
+    sheet.faults.push_back(c.status);
+    const ReadOutcome outcome = ReadFirstSheet(c.type, {sheet}, 10);
+    EXPECT_EQ(outcome.result, c.result) << "type " << c.type;
+    EXPECT_EQ(outcome.message, c.message) << "type " << c.type;
+  }
+}
+
 }  // namespace
 }  // namespace varnel_test
