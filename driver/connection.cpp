@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "error_box.h"
+#include "protocol_steps.h"
 #include "read_routines.h"
 #include "varnel.h"
 
@@ -141,6 +142,10 @@ int32_t OmrRead(int32_t column_count, char* message) {
     varnel::ShowErrorBox("OmrRead 오류", text);
     return -1;
   }
+  // A reader that went away may be back (a replugged cable): its port is
+  // opened again with the same settings, and the loss reported only while
+  // that fails.
+  if (connection.port.IsGone() && !connection.port.Reopen()) return varnel::FailNoByte(msg);
   return varnel::RunReadRoutine(column_count, msg);
 }
 

@@ -73,13 +73,51 @@ bool SerialPort::Open(int port_code) {
   SetModemLines(fd, true);
   fd_ = fd;
   lost_ = false;
+  port_code_ = port_code;
   received_next_ = received_end_ = 0;
   return true;
+}
+
+bool SerialPort::IsGone() {
+  if (lost_) return true;
+  if (fd_ < 0) return false;
+  pollfd line{fd_, POLLIN, 0};
+  if (poll(&line, 1, 0) > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL))) MarkLost();
+  return lost_;
+}
+
+bool SerialPort::Reopen() {
+  Release();
+  if (!Open(port_code_)) {
+    lost_ = true;
+    return false;
+  }
+  SetLineFormat(line_format_[0], line_format_[1], line_format_[2], line_format_[3]);
+  return true;
+}
+
+void SerialPort::MarkLost() {
+  lost_ = true;
+  Release();
+}
+
+void SerialPort::Release() {
+  received_next_ = received_end_ = 0;
+  if (fd_ < 0) return;
+  // The exclusive flag belongs to the line, not to our descriptor: a
+  // pseudo-terminal keeps it after we close, so take it away first.
+  ioctl(fd_, TIOCNXCL);
+  close(fd_);
+  fd_ = -1;
 }
 
 void SerialPort::SetLineFormat(int baud_code, int parity_code, int data_bits_code,
                                int stop_bits_code) {
   static const speed_t kSpeeds[] = {B9600, B19200, B38400, B115200};
+  line_format_[0] = baud_code;
+  line_format_[1] = parity_code;
+  line_format_[2] = data_bits_code;
+  line_format_[3] = stop_bits_code;
   termios line{};
   if (fd_ < 0 || tcgetattr(fd_, &line) != 0) return;
   cfsetispeed(&line, kSpeeds[baud_code]);
@@ -120,14 +158,14 @@ void SerialPort::WriteByte(uint8_t byte) {
     if (written == 1) return;
     if (written < 0 && errno == EINTR) continue;
     if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-      lost_ = true;
+      MarkLost();
       return;
     }
     const int64_t left = deadline - NowMs();
     if (left <= 0) return;  // the reader does not take bytes; its silence shows later
     pollfd ready{fd_, POLLOUT, 0};
     if (poll(&ready, 1, static_cast<int>(left)) > 0 && (ready.revents & (POLLERR | POLLNVAL))) {
-      lost_ = true;
+      MarkLost();
       return;
     }
   }
@@ -152,7 +190,7 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
     // 0 bytes from a non-blocking line means hang-up; EIO is a vanished
     // device or a closed pseudo-terminal peer.
     if (count == 0 || hung_up || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-      lost_ = true;
+      MarkLost();
       return Wait::kLost;
     }
     const int64_t left = deadline - NowMs();
@@ -160,12 +198,12 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
     pollfd ready{fd_, POLLIN, 0};
     int result = poll(&ready, 1, static_cast<int>(left));
     if (result < 0 && errno != EINTR) {
-      lost_ = true;
+      MarkLost();
       return Wait::kLost;
     }
     if (result > 0) {
       if (ready.revents & POLLNVAL) {
-        lost_ = true;
+        MarkLost();
         return Wait::kLost;
       }
       // Take what is still there; if nothing is, the next pass reports it.
@@ -175,16 +213,12 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
 }
 
 void SerialPort::Close() {
-  if (fd_ < 0) return;
-  Purge();
-  SetModemLines(fd_, false);
-  // The exclusive flag belongs to the line, not to our descriptor: a
-  // pseudo-terminal keeps it after we close, so take it away first.
-  ioctl(fd_, TIOCNXCL);
-  close(fd_);
-  fd_ = -1;
+  if (fd_ >= 0) {
+    Purge();
+    SetModemLines(fd_, false);
+  }
+  Release();
   lost_ = false;
-  received_next_ = received_end_ = 0;
 }
 
 }  // namespace varnel

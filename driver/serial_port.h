@@ -16,6 +16,13 @@ class SerialPort {
   bool Open(int port_code);
   // Codes as OmrOpen takes them; the result is not checked.
   void SetLineFormat(int baud_code, int parity_code, int data_bits_code, int stop_bits_code);
+  // True when the device has gone away, whether a read or write met it or the
+  // line reports a hang-up while nobody was using it.
+  bool IsGone();
+  // Opens the port of the last Open again with the last line format: a
+  // replugged adapter comes back under the same name. False (and lost())
+  // while the device is still missing.
+  bool Reopen();
   // Discards what was received; lets out what is still waiting to be sent.
   void Purge();
   void WriteByte(uint8_t byte);
@@ -24,14 +31,20 @@ class SerialPort {
   void Close();
 
   // The device went away (unplugged adapter, peer closed); every later read
-  // reports kLost at once.
+  // reports kLost at once, until Reopen succeeds.
   bool lost() const { return lost_; }
 
  private:
   void LetOutputDrain();
+  // The device is gone: its descriptor is let go at once, so that the system
+  // can give a replugged adapter its old name again.
+  void MarkLost();
+  void Release();
 
   int fd_ = -1;
   bool lost_ = false;
+  int port_code_ = 0;
+  int line_format_[4] = {};  // baud, parity, data bits, stop bits codes
   // Bytes taken from the device but not yet handed out, so that a long reply
   // costs a handful of system calls instead of one per byte.
   uint8_t received_[4096] = {};

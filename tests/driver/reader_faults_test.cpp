@@ -18,6 +18,9 @@ TEST(ReaderFaultsTest, ADeviceThatClosesMidReplyIsAFaultNotAHang) {
     Sheet sheet = PatternSheet(140);
     sheet.faults.push_back({FaultKind::kClose, "", 5});
     tallyo::testing::ReaderSimulator reader(type, {sheet});
+    // The device's name goes with it (a pseudo-terminal's number may soon
+    // belong to another test's reader).
+    reader.UseStablePortName();
     ASSERT_EQ(OpenReader(type, reader.port_code()), 0);
     char message[VARNEL_MESSAGE_SIZE];
     const double start = NowSeconds();
@@ -27,6 +30,47 @@ TEST(ReaderFaultsTest, ADeviceThatClosesMidReplyIsAFaultNotAHang) {
     EXPECT_EQ(OmrRead(140, message), -1);
     EXPECT_STREQ(message, kDeviceGone);
     EXPECT_LT(NowSeconds() - start, 2.5) << "type " << type << " waited for a timeout";
+    EXPECT_EQ(OmrClose(), 0);
+  }
+}
+
+Sheet SheetMarkedAt(int column, int line) {
+  Sheet sheet;
+  sheet.columns = 10;
+  sheet.Mark(column, line);
+  return sheet;
+}
+
+TEST(ReaderFaultsTest, ARepluggedReaderIsReadAgainWithoutReopeningTheConnection) {
+  // One reader type of every protocol family.
+  for (int type : {0, 1, 3, 4, 5, 7}) {
+    Sheet pulled = SheetMarkedAt(1, 1);
+    pulled.faults.push_back({FaultKind::kUnplug, "", 5});
+    const Sheet after_replug = SheetMarkedAt(2, 3);
+    const Sheet after_idle_replug = SheetMarkedAt(3, 5);
+    tallyo::testing::ReaderSimulator reader(type, {pulled, after_replug, after_idle_replug});
+    reader.UseStablePortName();
+    ErrorBoxRecorder boxes;
+    ASSERT_EQ(OpenReader(type, reader.port_code()), 0);
+    char message[VARNEL_MESSAGE_SIZE];
+    EXPECT_EQ(OmrRead(10, message), -1) << "type " << type;
+    EXPECT_STREQ(message, kDeviceGone);
+    // Still unplugged: the loss again, at once.
+    const double start = NowSeconds();
+    EXPECT_EQ(OmrRead(10, message), -1);
+    EXPECT_STREQ(message, kDeviceGone);
+    EXPECT_LT(NowSeconds() - start, 1.0) << "type " << type << " waited for a timeout";
+
+    reader.Plug();
+    EXPECT_GE(OmrRead(10, message), 0) << "type " << type << ": " << message;
+    EXPECT_EQ(MarkedCells(), (Cells{{2, 3}})) << "type " << type;
+    // Pulled and plugged in again between two sheets: the next read does
+    // not even notice.
+    reader.Unplug();
+    reader.Plug();
+    EXPECT_GE(OmrRead(10, message), 0) << "type " << type << ": " << message;
+    EXPECT_EQ(MarkedCells(), (Cells{{3, 5}})) << "type " << type;
+    EXPECT_TRUE(boxes.boxes().empty());
     EXPECT_EQ(OmrClose(), 0);
   }
 }
