@@ -146,7 +146,7 @@ int32_t OmrRead(int32_t column_count, char* message) {
   // opened again with the same settings, and the loss reported only while
   // that fails.
   if (connection.port.IsGone() && !connection.port.Reopen()) return varnel::FailNoByte(msg);
-  return varnel::RunReadRoutine(column_count, msg);
+  return varnel::DropRunOnBytes(varnel::RunReadRoutine(column_count, msg), column_count, msg);
 }
 
 int32_t OmrReject(int32_t) {

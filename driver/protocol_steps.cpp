@@ -13,6 +13,11 @@ namespace {
 // streams garbage is cut off after this many bytes and the rest purged.
 constexpr int kMostBytesDropped = 65536;
 
+// A reply has ended when no byte follows it for this long. Readers send their
+// replies in one stream; a USB adapter passes them on in bursts up to 16 ms
+// apart.
+constexpr int kQuietAfterReplyMs = 50;
+
 // Reads to the terminator, keeping at most room bytes. drop_cr drops a CR
 // right before the terminator.
 int ReadToTerminator(uint8_t* buffer, int room, uint8_t terminator, bool drop_cr) {
@@ -128,6 +133,19 @@ const char* ShowBytes(const uint8_t* bytes, int count, char* out, size_t size) {
   }
   out[used] = '\0';
   return out;
+}
+
+int32_t DropRunOnBytes(int32_t result, int column_count, char* msg) {
+  SerialPort& port = Conn().port;
+  // A silent or vanished reader has nothing more to send.
+  if (result == -101 || port.lost()) return result;
+  if (port.DropUntilQuiet(kQuietAfterReplyMs, Conn().byte_timeout_ms) == 0) return result;
+  if (result < 0) return result;  // failed already, with a text of its own
+  std::memset(Conn().cells, 0, sizeof Conn().cells);
+  return Fail(msg, -1,
+              "읽기 실패 - 리더가 요청(%d칼럼)보다 많은 자료를 보냈습니다\n\n카드설정의 '카드 "
+              "전체 칼럼수'가 카드의 타이밍마크 수와 같은지 확인하세요",
+              column_count);
 }
 
 int32_t Fail(char* msg, int32_t code, const char* format, ...) {

@@ -56,6 +56,12 @@ constexpr int kShownByteSize = kShownByteWidth + 1;
 // full; returns out.
 const char* ShowBytes(const uint8_t* bytes, int count, char* out, size_t size);
 
+// The end of every exchange: bytes that keep arriving after the reply (a
+// reader that sends more than it was asked for) are dropped until the line
+// is quiet, so that they cannot pass for the next sheet's reply, and a sheet
+// that was read fails. Returns the read's result, or -1 with its text.
+int32_t DropRunOnBytes(int32_t result, int column_count, char* msg);
+
 // Failure helpers: write the text into msg and return the code.
 int32_t Fail(char* msg, int32_t code, const char* format, ...)
     __attribute__((format(printf, 3, 4)));

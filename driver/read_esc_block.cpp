@@ -53,7 +53,10 @@ int QueryAndRead(int reader_type, uint8_t* status) {
   Conn().port.Purge();
   result = SendCommand(kEsc, "READ", kCr);
   if (result != 0) return result;
-  return ReadUntil(Conn().receive, kLargestReply, kCr);
+  // The reply is read to its CR, so that nothing of it is left to pass for
+  // bytes sent beyond it; the columns beyond 140 are dropped.
+  result = ReadTerminated(Conn().receive, kLargestReply, kCr);
+  return result == kTooLong ? kLargestReply : result;
 }
 
 int32_t FailQuery(int result, int reader_type, const uint8_t* status, char* msg) {

@@ -9,6 +9,7 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -210,6 +211,35 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
       hung_up = (ready.revents & (POLLHUP | POLLERR)) != 0;
     }
   }
+}
+
+size_t SerialPort::DropUntilQuiet(int quiet_ms, int most_ms) {
+  size_t dropped = received_end_ - received_next_;
+  received_next_ = received_end_ = 0;
+  const int64_t deadline = NowMs() + most_ms;
+  while (fd_ >= 0 && !lost_) {
+    const int64_t left = deadline - NowMs();
+    if (left <= 0) {
+      tcflush(fd_, TCIFLUSH);
+      break;
+    }
+    pollfd ready{fd_, POLLIN, 0};
+    const int result = poll(&ready, 1, static_cast<int>(std::min<int64_t>(quiet_ms, left)));
+    if (result == 0) break;  // quiet
+    if (result < 0) {
+      if (errno == EINTR) continue;
+      MarkLost();
+      break;
+    }
+    const ssize_t count = read(fd_, received_, sizeof received_);
+    if (count > 0) {
+      dropped += static_cast<size_t>(count);
+    } else if (count == 0 || (ready.revents & (POLLHUP | POLLERR | POLLNVAL)) ||
+               (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+      MarkLost();
+    }
+  }
+  return dropped;
 }
 
 void SerialPort::Close() {

@@ -28,6 +28,11 @@ class SerialPort {
   void WriteByte(uint8_t byte);
   // Takes one received byte, waiting at most timeout_ms for it to arrive.
   Wait ReadByte(int timeout_ms, uint8_t* byte);
+  // Takes and drops whatever is still arriving until the line has been quiet
+  // for quiet_ms (for at most most_ms in all, after which the rest is
+  // purged). Returns the number of bytes dropped, those received already
+  // but not yet taken included.
+  size_t DropUntilQuiet(int quiet_ms, int most_ms);
   void Close();
 
   // The device went away (unplugged adapter, peer closed); every later read

@@ -75,6 +75,47 @@ TEST(ReaderFaultsTest, ARepluggedReaderIsReadAgainWithoutReopeningTheConnection)
   }
 }
 
+TEST(ReaderFaultsTest, AReaderThatSendsMoreThanAskedFailsThatSheetOnlyAndTheNextOnesRead) {
+  const char kRunOnText[] =
+      "읽기 실패 - 리더가 요청(45칼럼)보다 많은 자료를 보냈습니다\n\n카드설정의 '카드 전체 "
+      "칼럼수'가 카드의 타이밍마크 수와 같은지 확인하세요";
+  struct Case {
+    int type;
+    int columns_sent;  // for 45 asked
+    std::string message;
+  };
+  const Case cases[] = {
+      {7, 205, kRunOnText},  // 160 column lines more
+      {1, 210, kRunOnText},  // 16 blocks for 5
+      // 150 columns are cut at the 140 the reply can hold, which is already
+      // a count that differs.
+      {5, 150, "읽기 실패 - 타이밍마크 갯수 다름 (요청=45개, 수신=140개)"},
+  };
+  for (const Case& c : cases) {
+    Sheet too_long = SheetMarkedAt(1, 1);
+    too_long.columns = 45;
+    too_long.faults = {{FaultKind::kColumns, "", c.columns_sent}, {FaultKind::kRunOn}};
+    std::vector<Sheet> stack = {too_long};
+    for (int line = 2; line <= 4; ++line) {
+      stack.push_back(SheetMarkedAt(line, line));
+      stack.back().columns = 45;
+    }
+    // At 9600 baud the surplus is still on its way when the sheet's reply
+    // is complete.
+    tallyo::testing::ReaderSimulator reader(c.type, stack, 1, 9600);
+    ASSERT_EQ(OpenReader(c.type, reader.port_code()), 0);
+    char message[VARNEL_MESSAGE_SIZE];
+    EXPECT_EQ(OmrRead(45, message), -1) << "type " << c.type;
+    EXPECT_EQ(std::string(message), c.message) << "type " << c.type;
+    EXPECT_TRUE(MarkedCells().empty()) << "type " << c.type;
+    for (int line = 2; line <= 4; ++line) {
+      EXPECT_GE(OmrRead(45, message), 0) << "type " << c.type << ": " << message;
+      EXPECT_EQ(MarkedCells(), (Cells{{line, line}})) << "type " << c.type;
+    }
+    OmrClose();
+  }
+}
+
 TEST(ReaderFaultsTest, GarbageNeverBreaksTheNextSheet) {
   for (int type = 0; type <= 11; ++type) {
     const Sheet good = PatternSheet(10);
