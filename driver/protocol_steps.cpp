@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "connection.h"
+#include "varnel.h"
 
 namespace varnel {
 namespace {
@@ -72,11 +73,19 @@ void SendText(const char* text) {
 }
 
 int ReadByte() {
+  Connection& connection = Conn();
+  // A stopped wait gives up the whole read: no byte is waited for again.
+  if (connection.wait_stopped) return kTimedOut;
   uint8_t byte = 0;
-  if (Conn().port.ReadByte(Conn().byte_timeout_ms, &byte) != SerialPort::Wait::kByte) {
-    return kTimedOut;
+  switch (connection.port.ReadByte(connection.byte_timeout_ms, &byte)) {
+    case SerialPort::Wait::kByte:
+      return byte;
+    case SerialPort::Wait::kStopped:
+      connection.wait_stopped = true;
+      return kTimedOut;
+    default:
+      return kTimedOut;
   }
-  return byte;
 }
 
 int SendCommand(uint8_t prefix, const char* text, uint8_t suffix) {
@@ -137,8 +146,9 @@ const char* ShowBytes(const uint8_t* bytes, int count, char* out, size_t size) {
 
 int32_t DropRunOnBytes(int32_t result, int column_count, char* msg) {
   SerialPort& port = Conn().port;
-  // A silent or vanished reader has nothing more to send.
-  if (result == -101 || port.lost()) return result;
+  // A silent or vanished reader has nothing more to send, and a stopped read
+  // waits for nothing more.
+  if (result == -101 || port.lost() || Conn().wait_stopped) return result;
   if (port.DropUntilQuiet(kQuietAfterReplyMs, Conn().byte_timeout_ms) == 0) return result;
   if (result < 0) return result;  // failed already, with a text of its own
   std::memset(Conn().cells, 0, sizeof Conn().cells);
@@ -157,6 +167,8 @@ int32_t Fail(char* msg, int32_t code, const char* format, ...) {
 }
 
 int32_t FailNoByte(char* msg) {
+  if (Conn().wait_stopped)
+    return Fail(msg, VARNEL_READ_STOPPED, "리더를 기다리다 읽기를 멈추었습니다");
   if (Conn().port.lost()) {
     return Fail(msg, -1,
                 "리더와의 연결이 끊어졌습니다. 통신케이블(USB 변환기)과 리더 전원을 "

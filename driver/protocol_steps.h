@@ -65,7 +65,8 @@ int32_t DropRunOnBytes(int32_t result, int column_count, char* msg);
 // Failure helpers: write the text into msg and return the code.
 int32_t Fail(char* msg, int32_t code, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
-// -101 for a silent reader; a vanished device gets its own text and -1.
+// -101 for a silent reader; a vanished device gets its own text and -1, a
+// wait the program stopped VARNEL_READ_STOPPED.
 int32_t FailNoByte(char* msg);
 int32_t FailTooLong(char* msg);
 // The timing-mark count text; returns -1.

@@ -13,6 +13,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "wait_handler.h"
+
 namespace varnel {
 namespace {
 
@@ -178,7 +180,9 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
     return Wait::kByte;
   }
   if (fd_ < 0 || lost_) return Wait::kLost;
-  const int64_t deadline = NowMs() + timeout_ms;
+  const int64_t start = NowMs();
+  const int64_t deadline = start + timeout_ms;
+  int64_t next_handler_call = start + kWaitHandlerEveryMs;
   bool hung_up = false;
   for (;;) {
     ssize_t count = read(fd_, received_, sizeof received_);
@@ -194,10 +198,16 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
       MarkLost();
       return Wait::kLost;
     }
-    const int64_t left = deadline - NowMs();
-    if (left <= 0) return Wait::kTimeout;
+    const int64_t now = NowMs();
+    if (now >= deadline) return Wait::kTimeout;
+    if (now >= next_handler_call) {
+      if (!KeepWaiting(static_cast<int>(now - start))) return Wait::kStopped;
+      // The handler may have taken a while: look for bytes before waiting on.
+      next_handler_call = NowMs() + kWaitHandlerEveryMs;
+      continue;
+    }
     pollfd ready{fd_, POLLIN, 0};
-    int result = poll(&ready, 1, static_cast<int>(left));
+    int result = poll(&ready, 1, static_cast<int>(std::min(deadline, next_handler_call) - now));
     if (result < 0 && errno != EINTR) {
       MarkLost();
       return Wait::kLost;

@@ -8,7 +8,7 @@ namespace varnel {
 
 class SerialPort {
  public:
-  enum class Wait { kByte, kTimeout, kLost };
+  enum class Wait { kByte, kTimeout, kLost, kStopped };
 
   // Opens COM(port_code + 1) for this process alone: raw 8-bit line, no flow
   // control, DTR and RTS raised. COMn is /dev/ttyS(n-1) unless the environment
@@ -27,6 +27,8 @@ class SerialPort {
   void Purge();
   void WriteByte(uint8_t byte);
   // Takes one received byte, waiting at most timeout_ms for it to arrive.
+  // While it waits it calls the program's wait handler (kStopped when that
+  // asks to stop).
   Wait ReadByte(int timeout_ms, uint8_t* byte);
   // Takes and drops whatever is still arriving until the line has been quiet
   // for quiet_ms (for at most most_ms in all, after which the rest is
