@@ -7,6 +7,8 @@
 #include <string>
 
 #include "core/answer_values.h"
+#include "core/card_limits.h"
+#include "core/correction_dialogs.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
@@ -16,8 +18,6 @@
 namespace tallyo {
 namespace {
 
-constexpr int kMostClasses = 30;
-constexpr int kMostNumbers = 75;
 constexpr int kQuestionInOrder = 0;
 constexpr int kQuestionBlankBefore = 1;
 constexpr int kQuestionTooManyMarks = 2;
@@ -31,7 +31,7 @@ bool HasUnreadMark(const std::string& text) {
 std::optional<int> SettleIdentity(std::string text, int most, const char* caption,
                                   const char* prompt) {
   while (HasUnreadMark(text) || LeadingNumber(text) < 1 || LeadingNumber(text) > most) {
-    std::optional<std::string> typed = Dialogs().AskCardEdit(caption, prompt);
+    std::optional<std::string> typed = Corrections().AskCardEdit(caption, prompt);
     if (!typed) return std::nullopt;
     text = *typed;
   }
@@ -43,7 +43,7 @@ std::optional<int> SettleScore(const DecodedScore& score, const char* caption, c
   int value = score.value;
   bool faulty = score.faulty;
   while (faulty || value < 0) {
-    std::optional<std::string> typed = Dialogs().AskCardEdit(caption, prompt);
+    std::optional<std::string> typed = Corrections().AskCardEdit(caption, prompt);
     if (!typed) return std::nullopt;
     value = ScoreFromText(*typed);
     faulty = false;
@@ -92,7 +92,7 @@ bool ResolveDuplicate(StudentCardList& list, int row, int& class_no, int& number
     // being read is refused later.
     std::string prompt = FormatText("%d 번째 순번으로 읽은 카드의 반/번호를 수정하세요", row);
     for (;;) {
-      std::optional<ClassAndNumber> changed = Dialogs().AskCardChange(prompt);
+      std::optional<ClassAndNumber> changed = Corrections().AskCardChange(prompt);
       if (!changed) return false;
       int taken = list.FindCardRow(changed->class_no, changed->number);
       if (taken >= 1) {
@@ -106,7 +106,7 @@ bool ResolveDuplicate(StudentCardList& list, int row, int& class_no, int& number
   }
   for (;;) {
     std::optional<ClassAndNumber> changed =
-        Dialogs().AskCardChange("현재 읽은 카드의 반/번호를 수정하세요");
+        Corrections().AskCardChange("현재 읽은 카드의 반/번호를 수정하세요");
     if (!changed) return false;
     class_no = changed->class_no;
     number = changed->number;
@@ -118,7 +118,7 @@ bool ResolveDuplicate(StudentCardList& list, int row, int& class_no, int& number
 
 std::string PerQuestionFaultText(const DecodedStudentCard& card) {
   std::string text = "단답형 표기 오류 => 수정 후 카드를 다시 넣으세요";
-  for (int q = 1; q <= kMaxPerQuestionScores; ++q) {
+  for (int q = 1; q <= kMostWrittenQuestions; ++q) {
     if (card.integer_parts[static_cast<size_t>(q - 1)] < 0) {
       text += FormatText("\n\n%d번 정수부 %s", q, "중복");
     }
@@ -137,7 +137,7 @@ bool CheckBlanksAndMultipleMarks(DecodedStudentCard& card, int question_count,
   for (int q = 1; q <= question_count; ++q) {
     if (card.answers[static_cast<size_t>(q - 1)] != 0) last_answered = q;
   }
-  std::array<int, kMaxQuestions> statuses{};
+  std::array<int, kMostQuestions> statuses{};
   int blanks = 0;
   int multiples = 0;
   for (int q = 1; q <= question_count; ++q) {
@@ -158,7 +158,7 @@ bool CheckBlanksAndMultipleMarks(DecodedStudentCard& card, int question_count,
   if (!stop) return true;
   std::span<const int> shown_statuses(statuses.data(), static_cast<size_t>(question_count));
   std::span<int> answers(card.answers.data(), static_cast<size_t>(question_count));
-  return Dialogs().AskCardModify("중간 공백 or 중복 표기 문항이 있음", shown_statuses, answers);
+  return Corrections().AskCardModify("중간 공백 or 중복 표기 문항이 있음", shown_statuses, answers);
 }
 
 }  // namespace
@@ -199,7 +199,7 @@ int AcceptStudentCard(StudentCardList& list, const StudentSelection& selection,
         // Here only the range counts: the typed text is not looked at for B or *.
         for (;;) {
           std::optional<std::string> typed =
-              Dialogs().AskCardEdit("반 오류", "학생의 반을 입력하세요");
+              Corrections().AskCardEdit("반 오류", "학생의 반을 입력하세요");
           if (!typed) return RejectCard();
           int value = LeadingNumber(*typed);
           if (value >= 1 && value <= kMostClasses) {
@@ -243,8 +243,8 @@ int AcceptStudentCard(StudentCardList& list, const StudentSelection& selection,
     return RejectCard();
   }
 
-  std::array<int, kMaxPerQuestionScores> per_question{};
-  for (int q = 1; q <= kMaxPerQuestionScores; ++q) {
+  std::array<int, kMostWrittenQuestions> per_question{};
+  for (int q = 1; q <= kMostWrittenQuestions; ++q) {
     per_question[static_cast<size_t>(q - 1)] = card.PerQuestionScore(q);
   }
   StudentCardEntry entry;
@@ -258,7 +258,7 @@ int AcceptStudentCard(StudentCardList& list, const StudentSelection& selection,
   }
   entry.answers = std::span<const int>(card.answers.data(), static_cast<size_t>(question_count));
   entry.per_question_scores = std::span<const int>(
-      per_question.data(), static_cast<size_t>(std::min(list.ScoreCount(), kMaxPerQuestionScores)));
+      per_question.data(), static_cast<size_t>(std::min(list.ScoreCount(), kMostWrittenQuestions)));
   entry.last_marked_question = card.last_marked_question;
   if (!list.EnterStudentCard(entry)) {
     ShowStudentListFull();

@@ -18,21 +18,23 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/screen_registry.h"
 #include "core/card_kinds.h"
-#include "core/gui/qt_text.h"
 #include "core/ini_file.h"
 #include "core/messages.h"
 #include "core/reading_layout.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "core/user_dialogs.h"
-#include "student/gui/caption_blanks.h"
+#include "gui/caption_blanks.h"
+#include "gui/fixed_columns_table_view.h"
+#include "gui/grid_cell_delegate.h"
+#include "gui/qt_text.h"
 #include "student/gui/class_summary_model.h"
-#include "student/gui/fixed_columns_table_view.h"
-#include "student/gui/grid_cell_delegate.h"
 #include "student/gui/student_card_grid_model.h"
 #include "student/student_answers_file.h"
 #include "student/student_card_acceptance.h"
+#include "student/student_card_decoder.h"
 
 namespace tallyo {
 namespace {
@@ -298,7 +300,7 @@ QWidget* TFormVlCard2::BuildOptionsPanel() {
 void TFormVlCard2::FormShow() {
   LoadOptions();
   layout_ = LoadForReading(CardKindId::kStudent);
-  list_->Reset(layout_.Item(35), layout_.Item(79));  // n questions, k per-question scores
+  list_->Reset(StudentQuestionCount(layout_), StudentScoreCount(layout_));
   ResetStudentScreen();
   ShowOptionsPanel(false);
 }
@@ -458,7 +460,7 @@ void TFormVlCard2::BitBtn1Click() {
   // The loop keeps what it works on, so the screen may go away inside it.
   QPointer<TFormVlCard2> alive(this);
   ReadLoopSteps steps;
-  steps.column_count = layout_.Item(1);
+  steps.column_count = layout_.Item(kCardColumnsItem);
   steps.decode_sheet = [this, alive, list = list_, selection = selection_, layout = layout_] {
     if (!alive) return -1;
     StudentReadingOptions reading = ReadingOptions();

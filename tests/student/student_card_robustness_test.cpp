@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <random>
 
+#include "core/correction_dialogs.h"
 #include "core/settings.h"
 #include "core/user_dialogs.h"
 #include "student/student_answers_file.h"
@@ -56,10 +57,16 @@ void MarkRandomSheet(std::mt19937& random) {
 
 // Answers every question at random; cancels now and then, so every loop of
 // questions ends.
-class RandomDialogs : public UserDialogs {
+class RandomDialogs : public UserDialogs, public CorrectionDialogs {
  public:
-  explicit RandomDialogs(unsigned seed) : random_(seed) { InstallDialogs(this); }
-  ~RandomDialogs() override { InstallDialogs(nullptr); }
+  explicit RandomDialogs(unsigned seed) : random_(seed) {
+    InstallDialogs(this);
+    InstallCorrections(this);
+  }
+  ~RandomDialogs() override {
+    InstallCorrections(nullptr);
+    InstallDialogs(nullptr);
+  }
 
   void ShowMessage(const std::string&, const std::string&, MessageIcon) override {}
   bool AskYesNo(const std::string&, const std::string&, MessageIcon) override {
@@ -134,7 +141,7 @@ TEST(StudentCardRobustnessTest, RandomLayoutsAndSheetsDecodeSafely) {
         EXPECT_EQ(answer, 0);
       }
     }
-    for (int q = 0; q < kMaxPerQuestionScores; ++q) {
+    for (int q = 0; q < kMostWrittenQuestions; ++q) {
       for (int part : {card.integer_parts[static_cast<size_t>(q)],
                        card.decimal_parts[static_cast<size_t>(q)]}) {
         EXPECT_TRUE(part == kPerQuestionMultipleMarks || (part >= 0 && (q < k || part == 0)));

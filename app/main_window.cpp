@@ -1,0 +1,151 @@
+#include "app/main_window.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "app/help.h"
+#include "app/picture_button.h"
+#include "app/welcome_panel.h"
+#include "core/read_loop.h"
+
+namespace tallyo {
+namespace {
+
+// The button bar: its tile fills whatever the buttons leave free.
+class ButtonBar : public QWidget {
+ public:
+  explicit ButtonBar(QWidget* parent) : QWidget(parent), tile_(DrawButtonBarTile()) {
+    setObjectName(QStringLiteral("Panel1"));
+    setFixedHeight(kButtonBarHeight);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.drawTiledPixmap(rect(), tile_);
+  }
+
+ private:
+  QPixmap tile_;
+};
+
+}  // namespace
+
+void ClientPanelWidget::resizeEvent(QResizeEvent* event) {
+  for (QObject* child : children()) {
+    if (auto* widget = qobject_cast<QWidget*>(child); widget && !widget->isWindow()) {
+      widget->setGeometry(rect());
+    }
+  }
+  QWidget::resizeEvent(event);
+}
+
+TFormVlMenu::TFormVlMenu(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("TFormVlMenu"));
+  setWindowTitle(QStringLiteral("Velmor OMR 카드리딩 프로그램 - 2011.05.02a"));
+  resize(1024, 720);
+
+  button_bar_ = new ButtonBar(this);
+  auto* bar_layout = new QHBoxLayout(button_bar_);
+  bar_layout->setContentsMargins(4, 0, 4, 0);
+  bar_layout->setSpacing(3);
+  AddButton("VlCard2", ButtonGlyph::kStudentCard, QStringLiteral("학생카드 읽기"),
+            &TFormVlMenu::VlCard2Click);
+  AddButton("VlCard1", ButtonGlyph::kAnswerCard, QStringLiteral("정답카드 읽기"),
+            &TFormVlMenu::VlCard1Click);
+  AddButton("VlCard3", ButtonGlyph::kScoreCard, QStringLiteral("점수카드 읽기"),
+            &TFormVlMenu::VlCard3Click);
+  AddButton("VlData", ButtonGlyph::kSettings, QStringLiteral("환경설정"),
+            &TFormVlMenu::VlDataClick);
+  AddButton("Quit", ButtonGlyph::kQuit, QStringLiteral("종료"), &TFormVlMenu::QuitClick);
+  AddButton("RzBmpButton2", ButtonGlyph::kHelp, QStringLiteral("도움말"),
+            &TFormVlMenu::RzBmpButton2Click);
+  AddButton("RzBmpButton1", ButtonGlyph::kLogo, QStringLiteral("Velmor OMR"), nullptr);
+  bar_layout->addStretch();
+
+  client_panel_ = new ClientPanelWidget(this);
+  client_panel_->setObjectName(QStringLiteral("ClientPanel"));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(button_bar_);
+  layout->addWidget(client_panel_, 1);
+
+  welcome_panel_ = new TFormVlMenuBack(client_panel_);
+  welcome_panel_->hide();
+}
+
+PictureButton* TFormVlMenu::AddButton(const char* name, ButtonGlyph glyph, const QString& caption,
+                                      void (TFormVlMenu::*click)()) {
+  auto* button = new PictureButton(QString::fromUtf8(name), glyph, caption, button_bar_);
+  button_bar_->layout()->addWidget(button);
+  if (click) connect(button, &QAbstractButton::clicked, this, click);
+  return button;
+}
+
+void TFormVlMenu::showEvent(QShowEvent* event) {
+  if (!shown_once_) {
+    shown_once_ = true;
+    FormShow();
+  }
+  QWidget::showEvent(event);
+}
+
+void TFormVlMenu::FormShow() {
+  welcome_panel_->setGeometry(client_panel_->rect());
+  welcome_panel_->lower();
+  welcome_panel_->show();
+  current_screen_ = nullptr;
+  screens_.fill(nullptr);
+}
+
+void TFormVlMenu::ShowScreen(WorkingScreen* screen) {
+  current_screen_ = screen;
+  setWindowTitle(screen->caption());
+  screen->setParent(client_panel_);
+  screen->setGeometry(client_panel_->rect());
+  screen->show();
+  screen->raise();
+  screen->FormShow();
+}
+
+void TFormVlMenu::CloseScreens() {
+  for (WorkingScreen*& slot : screens_) {
+    WorkingScreen* screen = slot;
+    if (!screen) continue;
+    screen->FormClose();
+    slot = nullptr;
+    if (current_screen_ == screen) current_screen_ = nullptr;
+    delete screen;
+  }
+}
+
+void TFormVlMenu::OpenScreen(ScreenKind kind) {
+  // Cards are being read: the screen that reads them must stay until its
+  // loop has ended.
+  if (IsReadLoopRunning()) return;
+  WorkingScreen* requested = screen(kind);
+  if (requested && requested == current_screen_) return;
+  CloseScreens();
+  WorkingScreen* created = CreateScreen(kind);
+  screens_[static_cast<int>(kind)] = created;
+  ShowScreen(created);
+}
+
+void TFormVlMenu::RzBmpButton2Click() {
+  OpenHelp();
+}
+
+void TFormVlMenu::closeEvent(QCloseEvent* event) {
+  if (IsReadLoopRunning()) {
+    event->ignore();
+    return;
+  }
+  CloseScreens();
+  event->accept();
+}
+
+}  // namespace tallyo

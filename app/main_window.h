@@ -1,0 +1,74 @@
+// TFormVlMenu: the main window. A bar of picture buttons above the client
+// panel, which shows one working screen at a time over the welcome panel.
+#pragma once
+
+#include <QWidget>
+#include <array>
+
+#include "app/pictures.h"
+#include "app/screen_registry.h"
+
+namespace tallyo {
+
+class PictureButton;
+class TFormVlMenuBack;
+
+// Keeps every child widget filling it: the welcome panel underneath, the
+// working screen on top.
+class ClientPanelWidget : public QWidget {
+  Q_OBJECT
+
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+};
+
+class TFormVlMenu : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TFormVlMenu(QWidget* parent = nullptr);
+
+  // Makes `screen` the current screen: the window takes its caption, and it
+  // fills the client panel and is shown.
+  void ShowScreen(WorkingScreen* screen);
+  // Closes the settings, answer-key, student and score screens in this order:
+  // each one's own close handling runs, then it is destroyed and forgotten.
+  void CloseScreens();
+  // A screen button: nothing when that screen is shown; otherwise every
+  // screen is closed and a new one of the kind is shown.
+  void OpenScreen(ScreenKind kind);
+
+  void VlCard2Click() { OpenScreen(ScreenKind::kStudentCard); }
+  void VlCard1Click() { OpenScreen(ScreenKind::kAnswerKeyCard); }
+  void VlCard3Click() { OpenScreen(ScreenKind::kScoreCard); }
+  void VlDataClick() { OpenScreen(ScreenKind::kSettings); }
+  void QuitClick() { close(); }
+  void RzBmpButton2Click();  // help
+  // The welcome panel fills the client panel; no screen yet.
+  void FormShow();
+
+  WorkingScreen* current_screen() const { return current_screen_; }
+  WorkingScreen* screen(ScreenKind kind) const { return screens_[static_cast<int>(kind)]; }
+  TFormVlMenuBack* welcome_panel() const { return welcome_panel_; }
+  QWidget* ClientPanel() const { return client_panel_; }
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  PictureButton* AddButton(const char* name, ButtonGlyph glyph, const QString& caption,
+                           void (TFormVlMenu::*click)());
+
+  QWidget* button_bar_;
+  ClientPanelWidget* client_panel_;
+  TFormVlMenuBack* welcome_panel_;
+  WorkingScreen* current_screen_ = nullptr;
+  std::array<WorkingScreen*, kScreenKindCount> screens_{};
+  bool shown_once_ = false;
+};
+
+}  // namespace tallyo

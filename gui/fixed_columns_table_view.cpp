@@ -1,0 +1,185 @@
+#include "gui/fixed_columns_table_view.h"
+
+#include <QHeaderView>
+#include <QScrollBar>
+#include <algorithm>
+
+#include "gui/grid_cell_delegate.h"
+
+namespace tallyo {
+
+namespace {
+
+// The row header's place, kept as wide as the fixed columns: the table lays
+// its cells out beside it, and the fixed part lies over it. It shows nothing
+// and stays shown even when asked to hide, as a plain grid's row header is.
+class FixedPartSpace : public QHeaderView {
+ public:
+  explicit FixedPartSpace(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+
+  void SetWidth(int width) {
+    width_ = width;
+    setFixedWidth(width);
+  }
+  QSize sizeHint() const override { return {width_, 0}; }
+  void setVisible(bool) override { QHeaderView::setVisible(true); }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {}
+
+ private:
+  int width_ = 0;
+};
+
+// The fixed part, painting only new rows as the scrolling part does.
+class FixedPart : public QTableView {
+ public:
+  explicit FixedPart(QWidget* parent) : QTableView(parent) {}
+
+  void setModel(QAbstractItemModel* model) override {
+    QTableView::setModel(model);
+    new_rows_.Watch(model, this);
+  }
+  void doItemsLayout() override {
+    if (new_rows_.PaintOnlyNewRows(*this)) {
+      updateGeometries();
+    } else {
+      QTableView::doItemsLayout();
+    }
+  }
+
+ private:
+  NewRowsWatch new_rows_;
+};
+
+}  // namespace
+
+void NewRowsWatch::Watch(QAbstractItemModel* model, QObject* context) {
+  others_changed_ = true;
+  QObject::connect(model, &QAbstractItemModel::rowsInserted, context,
+                   [this](const QModelIndex& parent, int first) {
+                     if (parent.isValid()) others_changed_ = true;
+                     first_new_row_ = first_new_row_ < 0 ? first : std::min(first_new_row_, first);
+                   });
+  auto others = [this] { others_changed_ = true; };
+  QObject::connect(model, &QAbstractItemModel::rowsRemoved, context, others);
+  QObject::connect(model, &QAbstractItemModel::rowsMoved, context, others);
+  QObject::connect(model, &QAbstractItemModel::columnsInserted, context, others);
+  QObject::connect(model, &QAbstractItemModel::columnsRemoved, context, others);
+  QObject::connect(model, &QAbstractItemModel::columnsMoved, context, others);
+  QObject::connect(model, &QAbstractItemModel::modelReset, context, others);
+  QObject::connect(model, &QAbstractItemModel::layoutChanged, context, others);
+}
+
+bool NewRowsWatch::PaintOnlyNewRows(QTableView& view) {
+  bool only_rows_came = !others_changed_ && first_new_row_ >= 0;
+  if (only_rows_came) {
+    QWidget* cells = view.viewport();
+    int top = std::max(view.rowViewportPosition(first_new_row_), 0);
+    if (top < cells->height()) cells->update(0, top, cells->width(), cells->height() - top);
+  }
+  first_new_row_ = -1;
+  others_changed_ = false;
+  return only_rows_came;
+}
+
+FixedColumnsTableView::FixedColumnsTableView(int fixed_columns, QWidget* parent)
+    : QTableView(parent), fixed_columns_(fixed_columns), fixed_(new FixedPart(this)) {
+  setVerticalHeader(new FixedPartSpace(this));
+  setCornerButtonEnabled(false);
+  fixed_->setObjectName(QStringLiteral("FixedColumns"));
+  fixed_->setFocusPolicy(Qt::NoFocus);
+  fixed_->verticalHeader()->hide();
+  fixed_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  fixed_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  fixed_->setEditTriggers(NoEditTriggers);
+  fixed_->setFrameShape(QFrame::NoFrame);
+  fixed_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  auto* cells = new GridCellDelegate(this);
+  setItemDelegate(cells);
+  fixed_->setItemDelegate(cells);
+  // Pixel scrolling keeps both parts' rows level.
+  setHorizontalScrollMode(ScrollPerPixel);
+  setVerticalScrollMode(ScrollPerPixel);
+  fixed_->setVerticalScrollMode(ScrollPerPixel);
+  fixed_->raise();
+
+  connect(verticalScrollBar(), &QScrollBar::valueChanged, fixed_->verticalScrollBar(),
+          &QScrollBar::setValue);
+  connect(fixed_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
+          &QScrollBar::setValue);
+  connect(horizontalHeader(), &QHeaderView::sectionResized, this,
+          [this](int column, int, int size) {
+            if (column < fixed_columns_) {
+              fixed_->setColumnWidth(column, size);
+              updateGeometries();
+            }
+          });
+  connect(verticalHeader(), &QHeaderView::sectionResized, this,
+          [this](int row, int, int size) { fixed_->setRowHeight(row, size); });
+}
+
+void FixedColumnsTableView::setModel(QAbstractItemModel* model) {
+  QTableView::setModel(model);
+  fixed_->setModel(model);
+  fixed_->setSelectionModel(selectionModel());
+  new_rows_.Watch(model, this);
+  // A reset may change the columns; new ones beyond the fixed part stay hidden there.
+  connect(model, &QAbstractItemModel::modelReset, this, &FixedColumnsTableView::MatchColumns);
+  connect(model, &QAbstractItemModel::columnsInserted, this, &FixedColumnsTableView::MatchColumns);
+  MatchColumns();
+}
+
+void FixedColumnsTableView::MatchColumns() {
+  if (model() == nullptr) return;
+  fixed_->setSelectionModel(selectionModel());
+  fixed_->verticalHeader()->setDefaultSectionSize(verticalHeader()->defaultSectionSize());
+  for (int column = 0; column < model()->columnCount(); ++column) {
+    fixed_->setColumnHidden(column, column >= fixed_columns_);
+    if (column < fixed_columns_) fixed_->setColumnWidth(column, columnWidth(column));
+  }
+  updateGeometries();
+}
+
+int FixedColumnsTableView::FixedWidth() const {
+  int width = 0;
+  for (int column = 0; column < fixed_columns_; ++column) width += columnWidth(column);
+  return width;
+}
+
+void FixedColumnsTableView::PlaceFixedPart() {
+  fixed_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+  QRect cells = viewport()->geometry();
+  fixed_->setGeometry(cells.left() - FixedWidth(), horizontalHeader()->y(), FixedWidth(),
+                      horizontalHeader()->height() + cells.height());
+}
+
+// The scrolling cells start where the fixed columns end: those columns never
+// scroll into sight beside themselves.
+void FixedColumnsTableView::updateGeometries() {
+  static_cast<FixedPartSpace*>(verticalHeader())->SetWidth(FixedWidth());
+  QTableView::updateGeometries();
+  QScrollBar* sideways = horizontalScrollBar();
+  sideways->setRange(FixedWidth(), std::max(FixedWidth(), sideways->maximum()));
+  PlaceFixedPart();
+}
+
+void FixedColumnsTableView::doItemsLayout() {
+  if (new_rows_.PaintOnlyNewRows(*this)) {
+    updateGeometries();
+  } else {
+    QTableView::doItemsLayout();
+  }
+}
+
+// A cell of the fixed part is always in sight; scrolling sideways to it
+// would only hide the scrolling columns.
+void FixedColumnsTableView::scrollTo(const QModelIndex& index, ScrollHint hint) {
+  if (index.column() >= fixed_columns_) {
+    QTableView::scrollTo(index, hint);
+  } else if (index.isValid() && model()->columnCount() > fixed_columns_) {
+    QTableView::scrollTo(model()->index(index.row(), fixed_columns_), hint);
+  }
+}
+
+}  // namespace tallyo
