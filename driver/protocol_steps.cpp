@@ -14,10 +14,20 @@ namespace {
 // streams garbage is cut off after this many bytes and the rest purged.
 constexpr int kMostBytesDropped = 65536;
 
-// A reply has ended when no byte follows it for this long. Readers send their
-// replies in one stream; a USB adapter passes them on in bursts up to 16 ms
-// apart.
-constexpr int kQuietAfterReplyMs = 50;
+// Readers that are told how many columns to send: they are the ones that may
+// send more than that.
+bool IsToldTheColumnCount(int reader_type) {
+  switch (reader_type) {
+    case 0:
+    case 3:
+    case 4:
+    case 5:
+    case 9:
+      return false;
+    default:
+      return true;
+  }
+}
 
 // Reads to the terminator, keeping at most room bytes. drop_cr drops a CR
 // right before the terminator.
@@ -61,7 +71,11 @@ int ReadToTerminator(uint8_t* buffer, int room, uint8_t terminator, bool drop_cr
 
 void StartExchange(int clear_bytes) {
   std::memset(Conn().receive, 0, static_cast<size_t>(clear_bytes));
-  Conn().port.Purge();
+  // Bytes of an earlier reply that are still arriving would outlive the
+  // purge and pass for this one's.
+  SerialPort& port = Conn().port;
+  port.DropUntilQuiet(0, port.ReplyEndQuietMs(), Conn().byte_timeout_ms);
+  port.Purge();
 }
 
 void Send(uint8_t byte) {
@@ -149,7 +163,11 @@ int32_t DropRunOnBytes(int32_t result, int column_count, char* msg) {
   // A silent or vanished reader has nothing more to send, and a stopped read
   // waits for nothing more.
   if (result == -101 || port.lost() || Conn().wait_stopped) return result;
-  if (port.DropUntilQuiet(kQuietAfterReplyMs, Conn().byte_timeout_ms) == 0) return result;
+  // A reader told the count may go on past it at once; any other only looks
+  // at what has come already.
+  const int quiet_ms = port.ReplyEndQuietMs();
+  const int first_look_ms = IsToldTheColumnCount(Conn().reader_type) ? quiet_ms : 0;
+  if (port.DropUntilQuiet(first_look_ms, quiet_ms, Conn().byte_timeout_ms) == 0) return result;
   if (result < 0) return result;  // failed already, with a text of its own
   std::memset(Conn().cells, 0, sizeof Conn().cells);
   return Fail(msg, -1,

@@ -155,6 +155,8 @@ void SerialPort::LetOutputDrain() {
 
 void SerialPort::WriteByte(uint8_t byte) {
   if (fd_ < 0 || lost_) return;
+  last_arrival_ms_ = -1;  // what comes next is the reply to this
+  longest_pause_ms_ = 0;
   const int64_t deadline = NowMs() + kWriteWaitMs;
   for (;;) {
     ssize_t written = write(fd_, &byte, 1);
@@ -187,6 +189,10 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
   for (;;) {
     ssize_t count = read(fd_, received_, sizeof received_);
     if (count > 0) {
+      const int64_t now = NowMs();
+      if (last_arrival_ms_ >= 0)
+        longest_pause_ms_ = std::max(longest_pause_ms_, now - last_arrival_ms_);
+      last_arrival_ms_ = now;
       received_next_ = 1;
       received_end_ = static_cast<size_t>(count);
       *byte = received_[0];
@@ -223,7 +229,11 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
   }
 }
 
-size_t SerialPort::DropUntilQuiet(int quiet_ms, int most_ms) {
+int SerialPort::ReplyEndQuietMs() const {
+  return static_cast<int>(std::clamp<int64_t>(2 * longest_pause_ms_, 2, 50));
+}
+
+size_t SerialPort::DropUntilQuiet(int first_look_ms, int quiet_ms, int most_ms) {
   size_t dropped = received_end_ - received_next_;
   received_next_ = received_end_ = 0;
   const int64_t deadline = NowMs() + most_ms;
@@ -233,8 +243,9 @@ size_t SerialPort::DropUntilQuiet(int quiet_ms, int most_ms) {
       tcflush(fd_, TCIFLUSH);
       break;
     }
+    const int wait = dropped == 0 ? first_look_ms : quiet_ms;
     pollfd ready{fd_, POLLIN, 0};
-    const int result = poll(&ready, 1, static_cast<int>(std::min<int64_t>(quiet_ms, left)));
+    const int result = poll(&ready, 1, static_cast<int>(std::min<int64_t>(wait, left)));
     if (result == 0) break;  // quiet
     if (result < 0) {
       if (errno == EINTR) continue;
