@@ -74,7 +74,7 @@ void StartExchange(int clear_bytes) {
   // Bytes of an earlier reply that are still arriving would outlive the
   // purge and pass for this one's.
   SerialPort& port = Conn().port;
-  port.DropUntilQuiet(0, port.ReplyEndQuietMs(), Conn().byte_timeout_ms);
+  port.DropUntilQuiet(0, port.ReplyEndQuietUs(), Conn().byte_timeout_ms);
   port.Purge();
 }
 
@@ -165,9 +165,9 @@ int32_t DropRunOnBytes(int32_t result, int column_count, char* msg) {
   if (result == -101 || port.lost() || Conn().wait_stopped) return result;
   // A reader told the count may go on past it at once; any other only looks
   // at what has come already.
-  const int quiet_ms = port.ReplyEndQuietMs();
-  const int first_look_ms = IsToldTheColumnCount(Conn().reader_type) ? quiet_ms : 0;
-  if (port.DropUntilQuiet(first_look_ms, quiet_ms, Conn().byte_timeout_ms) == 0) return result;
+  const int64_t quiet_us = port.ReplyEndQuietUs();
+  const int64_t first_look_us = IsToldTheColumnCount(Conn().reader_type) ? quiet_us : 0;
+  if (port.DropUntilQuiet(first_look_us, quiet_us, Conn().byte_timeout_ms) == 0) return result;
   if (result < 0) return result;  // failed already, with a text of its own
   std::memset(Conn().cells, 0, sizeof Conn().cells);
   return Fail(msg, -1,

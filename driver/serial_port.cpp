@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "wait_handler.h"
 
@@ -23,10 +24,17 @@ constexpr int kWriteWaitMs = 1000;
 // Longest wait for queued bytes to leave before they are given up.
 constexpr int kDrainWaitMs = 1000;
 
-int64_t NowMs() {
+// Line speeds by baud code, as OmrOpen takes them.
+constexpr int64_t kBitsPerSecond[] = {9600, 19200, 38400, 115200};
+
+int64_t NowUs() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+  return static_cast<int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+int64_t NowMs() {
+  return NowUs() / 1000;
 }
 
 void DevicePath(int port_code, char* path, size_t size) {
@@ -117,6 +125,7 @@ void SerialPort::Release() {
 void SerialPort::SetLineFormat(int baud_code, int parity_code, int data_bits_code,
                                int stop_bits_code) {
   static const speed_t kSpeeds[] = {B9600, B19200, B38400, B115200};
+  static_assert(std::size(kSpeeds) == std::size(kBitsPerSecond));
   line_format_[0] = baud_code;
   line_format_[1] = parity_code;
   line_format_[2] = data_bits_code;
@@ -155,8 +164,8 @@ void SerialPort::LetOutputDrain() {
 
 void SerialPort::WriteByte(uint8_t byte) {
   if (fd_ < 0 || lost_) return;
-  last_arrival_ms_ = -1;  // what comes next is the reply to this
-  longest_pause_ms_ = 0;
+  last_arrival_us_ = -1;  // what comes next is the reply to this
+  longest_pause_us_ = 0;
   const int64_t deadline = NowMs() + kWriteWaitMs;
   for (;;) {
     ssize_t written = write(fd_, &byte, 1);
@@ -184,15 +193,17 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
   if (fd_ < 0 || lost_) return Wait::kLost;
   const int64_t start = NowMs();
   const int64_t deadline = start + timeout_ms;
-  int64_t next_handler_call = start + kWaitHandlerEveryMs;
+  // Without a handler the wait needs no waking up on the way.
+  int64_t next_handler_call = HasWaitHandler() ? start + kWaitHandlerEveryMs : deadline;
   bool hung_up = false;
   for (;;) {
     ssize_t count = read(fd_, received_, sizeof received_);
     if (count > 0) {
-      const int64_t now = NowMs();
-      if (last_arrival_ms_ >= 0)
-        longest_pause_ms_ = std::max(longest_pause_ms_, now - last_arrival_ms_);
-      last_arrival_ms_ = now;
+      const int64_t now = NowUs();
+      if (last_arrival_us_ >= 0) {
+        longest_pause_us_ = std::max(longest_pause_us_, now - last_arrival_us_);
+      }
+      last_arrival_us_ = now;
       received_next_ = 1;
       received_end_ = static_cast<size_t>(count);
       *byte = received_[0];
@@ -229,23 +240,27 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
   }
 }
 
-int SerialPort::ReplyEndQuietMs() const {
-  return static_cast<int>(std::clamp<int64_t>(2 * longest_pause_ms_, 2, 50));
+int64_t SerialPort::ReplyEndQuietUs() const {
+  // Ten bits a byte (start, eight data, stop) is near enough for every format.
+  const int64_t byte_us = 10 * 1000000 / kBitsPerSecond[baud_code()];
+  return std::clamp<int64_t>(2 * longest_pause_us_, 3 * byte_us, 50000);
 }
 
-size_t SerialPort::DropUntilQuiet(int first_look_ms, int quiet_ms, int most_ms) {
+size_t SerialPort::DropUntilQuiet(int64_t first_look_us, int64_t quiet_us, int most_ms) {
   size_t dropped = received_end_ - received_next_;
   received_next_ = received_end_ = 0;
-  const int64_t deadline = NowMs() + most_ms;
+  const int64_t deadline = NowUs() + int64_t{most_ms} * 1000;
   while (fd_ >= 0 && !lost_) {
-    const int64_t left = deadline - NowMs();
+    const int64_t left = deadline - NowUs();
     if (left <= 0) {
       tcflush(fd_, TCIFLUSH);
       break;
     }
-    const int wait = dropped == 0 ? first_look_ms : quiet_ms;
+    const int64_t wait = std::min(dropped == 0 ? first_look_us : quiet_us, left);
+    const timespec timeout{static_cast<time_t>(wait / 1000000),
+                           static_cast<long>(wait % 1000000 * 1000)};
     pollfd ready{fd_, POLLIN, 0};
-    const int result = poll(&ready, 1, static_cast<int>(std::min<int64_t>(wait, left)));
+    const int result = ppoll(&ready, 1, &timeout, nullptr);
     if (result == 0) break;  // quiet
     if (result < 0) {
       if (errno == EINTR) continue;

@@ -30,17 +30,18 @@ class SerialPort {
   // While it waits it calls the program's wait handler (kStopped when that
   // asks to stop).
   Wait ReadByte(int timeout_ms, uint8_t* byte);
-  // Takes and drops whatever is still arriving: looks for first_look_ms
+  // Takes and drops whatever is still arriving: looks for first_look_us
   // (0: only at what is there), and once something came, until the line has
-  // been quiet for quiet_ms (for at most most_ms in all, after which the rest
+  // been quiet for quiet_us (for at most most_ms in all, after which the rest
   // is purged). Returns the number of bytes dropped, those received already
   // but not yet taken included.
-  size_t DropUntilQuiet(int first_look_ms, int quiet_ms, int most_ms);
+  size_t DropUntilQuiet(int64_t first_look_us, int64_t quiet_us, int most_ms);
   // How long the line must stay quiet before a reply counts as ended: twice
   // the longest pause between the bytes of the reply since our last write,
-  // at least 2 ms and at most 50. (A reader sends its reply in one stream; a
-  // USB adapter passes it on in bursts.)
-  int ReplyEndQuietMs() const;
+  // at least three byte times at the line's speed and at most 50 ms. (A
+  // reader sends its reply in one stream; a USB adapter passes it on in
+  // bursts.)
+  int64_t ReplyEndQuietUs() const;
   void Close();
 
   // The device went away (unplugged adapter, peer closed); every later read
@@ -56,14 +57,18 @@ class SerialPort {
 
   int fd_ = -1;
   bool lost_ = false;
+  int baud_code() const {
+    return line_format_[0] >= 0 && line_format_[0] <= 3 ? line_format_[0] : 0;
+  }
+
   int port_code_ = 0;
   int line_format_[4] = {};  // baud, parity, data bits, stop bits codes
   // Bytes taken from the device but not yet handed out, so that a long reply
   // costs a handful of system calls instead of one per byte.
   // Arrival of the last bytes of the reply since our last write, and the
   // longest pause between its bytes; -1: nothing arrived since.
-  int64_t last_arrival_ms_ = -1;
-  int64_t longest_pause_ms_ = 0;
+  int64_t last_arrival_us_ = -1;
+  int64_t longest_pause_us_ = 0;
   uint8_t received_[4096] = {};
   size_t received_next_ = 0;
   size_t received_end_ = 0;

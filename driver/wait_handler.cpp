@@ -19,6 +19,10 @@ bool KeepWaiting(int waited_ms) {
   return stop == 0;
 }
 
+bool HasWaitHandler() {
+  return wait_handler != nullptr;
+}
+
 bool InsideWaitHandler() {
   return inside_handler;
 }

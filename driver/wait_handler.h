@@ -7,6 +7,9 @@ namespace varnel {
 // asks to stop waiting. Without a handler the wait goes on.
 bool KeepWaiting(int waited_ms);
 
+// True when the program has installed a handler.
+bool HasWaitHandler();
+
 // True while the handler runs: the library must not be entered then.
 bool InsideWaitHandler();
 
