@@ -7,10 +7,10 @@
 #include <array>
 #include <string>
 
+#include "core/card_limits.h"
+
 namespace tallyo {
 
-constexpr int kAnswerKeyQuestions = 60;     // questions of every card, answered or not
-constexpr int kAnswerKeyWrittenItems = 20;  // written-answer items at most
 constexpr int kMostAnswerKeySubjects = 99;  // subject codes 1..99
 
 struct AnswerKeyCard {
@@ -19,13 +19,14 @@ struct AnswerKeyCard {
   int subject = 0;             // 1..99
   int other_full_marks = 0;    // tenths
   int written_full_marks = 0;  // tenths
+  // Every card has 60 questions, answered or not.
   // Questions 1..60 at [0..59]: answer sets (0 = no correct option), points
   // and the 'OR' flag (0 or 1).
-  std::array<int, kAnswerKeyQuestions> answers{};
-  std::array<int, kAnswerKeyQuestions> points{};
-  std::array<int, kAnswerKeyQuestions> or_marks{};
+  std::array<int, kMostQuestions> answers{};
+  std::array<int, kMostQuestions> points{};
+  std::array<int, kMostQuestions> or_marks{};
   // Written items 1..20 at [0..19].
-  std::array<int, kAnswerKeyWrittenItems> written_points{};
+  std::array<int, kMostWrittenQuestions> written_points{};
 
   // The highest question with a correct option, 0 when none.
   int LastAnsweredQuestion() const;

@@ -21,7 +21,7 @@ int ClampedSum(long long sum) {
 
 AnswerKeyTotals TotalsOf(const AnswerKeyCard& card, int written_item_count) {
   long long choice = 0;
-  for (int q = 0; q < kAnswerKeyQuestions; ++q) {
+  for (int q = 0; q < kMostQuestions; ++q) {
     if (card.answers[q] != 0) choice += card.points[q];
   }
   long long written = std::max(card.written_full_marks, 0);
@@ -56,7 +56,7 @@ std::string OrText(const AnswerKeyCard& card, int q) {
 }  // namespace
 
 int AnswerKeyCard::LastAnsweredQuestion() const {
-  for (int q = kAnswerKeyQuestions; q >= 1; --q) {
+  for (int q = kMostQuestions; q >= 1; --q) {
     if (answers[q - 1] != 0) return q;
   }
   return 0;
@@ -119,7 +119,7 @@ std::string AnswerKeyCardList::ColumnHeader(int column) const {
   if (column < 0 || column >= ColumnCount()) return {};
   if (column < kAnswerKeyFixedColumns) return kFixed[column];
   if (column < kAnswerKeyFirstWrittenColumn) {
-    return Decimal((column - kAnswerKeyFirstAnswerColumn) % kAnswerKeyQuestions + 1);
+    return Decimal((column - kAnswerKeyFirstAnswerColumn) % kMostQuestions + 1);
   }
   const int item = column - kAnswerKeyFirstWrittenColumn + 1;
   return item <= 9 ? "주" + Decimal(item) : Decimal(item);
@@ -179,7 +179,7 @@ void AnswerKeyCardList::Reset() {
 }
 
 void AnswerKeyCardList::Reset(int written_item_count) {
-  written_item_count_ = std::clamp(written_item_count, 0, kAnswerKeyWrittenItems);
+  written_item_count_ = std::clamp(written_item_count, 0, kMostWrittenQuestions);
   count_ = 0;
   Changed();
   if (observer_ != nullptr) observer_->CardsReset();

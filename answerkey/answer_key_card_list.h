@@ -22,15 +22,15 @@ constexpr int kAnswerKeyOtherTotalColumn = 5;
 constexpr int kAnswerKeyBonusColumn = 6;
 constexpr int kAnswerKeyFixedColumns = 7;
 constexpr int kAnswerKeyFirstAnswerColumn = kAnswerKeyFixedColumns;
-constexpr int kAnswerKeyFirstPointsColumn = kAnswerKeyFirstAnswerColumn + kAnswerKeyQuestions;
-constexpr int kAnswerKeyFirstOrColumn = kAnswerKeyFirstPointsColumn + kAnswerKeyQuestions;
-constexpr int kAnswerKeyFirstWrittenColumn = kAnswerKeyFirstOrColumn + kAnswerKeyQuestions;
+constexpr int kAnswerKeyFirstPointsColumn = kAnswerKeyFirstAnswerColumn + kMostQuestions;
+constexpr int kAnswerKeyFirstOrColumn = kAnswerKeyFirstPointsColumn + kMostQuestions;
+constexpr int kAnswerKeyFirstWrittenColumn = kAnswerKeyFirstOrColumn + kMostQuestions;
 
 // The detail grid of the card entered last: a heading row and the rows
 // 선다형 정답, 선다형 배점, 선다형 유형 and 서답형 배점, each beside a heading
 // column and one column per question.
 constexpr int kAnswerKeyDetailRows = 5;
-constexpr int kAnswerKeyDetailColumns = 1 + kAnswerKeyQuestions;
+constexpr int kAnswerKeyDetailColumns = 1 + kMostQuestions;
 
 // A card's totals in tenths, as its row shows them.
 struct AnswerKeyTotals {

@@ -36,7 +36,7 @@ std::string AnswerKeyLine(const AnswerKeyCardList& list, int row,
   const AnswerKeyCard& card = list.Card(row);
   const int last = card.LastAnsweredQuestion();
   std::string answers, points, kinds;
-  for (int q = 1; q <= kAnswerKeyQuestions; ++q) {
+  for (int q = 1; q <= kMostQuestions; ++q) {
     const int answer_set = card.answers[q - 1];
     const int question_points = card.points[q - 1];
     answers += ',';
@@ -64,7 +64,7 @@ std::string AnswerKeyLine(const AnswerKeyCardList& list, int row,
   if (school_kind == 1) line += "," + selection.department_text;
   line += FormatText(",%d,", selection.grade);
   line += list.CellText(row, kAnswerKeySubjectColumn);
-  line += FormatText(",%d,%d", 1, kAnswerKeyQuestions);
+  line += FormatText(",%d,%d", 1, kMostQuestions);
   line += answers + points + kinds;
   line += "," + list.CellText(row, kAnswerKeyChoiceTotalColumn);
   const int written_items = list.WrittenItemCount();

@@ -93,7 +93,7 @@ TEST_F(AnswerKeyCardListTest, HeadersHintsAndMarkedCells) {
   // answered question; row 2 without answers: every answer cell yellow.
   auto marks = [&](int row) {
     std::string text;
-    for (int q = 0; q < kAnswerKeyQuestions; ++q) {
+    for (int q = 0; q < kMostQuestions; ++q) {
       const int column = kAnswerKeyFirstAnswerColumn + q;
       text += list.HasSeveralOptions(row, column)    ? 'r'
               : list.IsUnansweredBefore(row, column) ? 'y'
