@@ -18,6 +18,12 @@ struct Signs {
 // The signs of the layout setting "타이밍마크(위치)": 0 카드아래쪽, 1 카드위쪽.
 Signs SignsOfTimingMarks(int timing_setting);
 
+// One cell of the sheet, 1-based as the reader counts.
+struct CellPosition {
+  int column = 0;
+  int line = 0;
+};
+
 // Where the digits of a field lie: its first cell, the skips between
 // positions and whether a digit's positions run along a line ("가로방향")
 // or along a column ("세로방향").

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/card_limits.h"
+#include "tools/cardgen/sheet_writer.h"
 
 namespace tallyo::cardgen {
 
@@ -28,11 +29,6 @@ struct DigitFault {
   DigitField field = DigitField::kClass;
   int digit = 0;
   Kind kind = Kind::kBlank;
-};
-
-struct CellPosition {
-  int column = 0;
-  int line = 0;
 };
 
 struct StudentCardContent {
