@@ -3,11 +3,9 @@
 #include <algorithm>
 
 namespace tallyo::cardgen {
-namespace {
 
-// Every choice of marks of one part with what it is worth: all subsets where
-// marks add up, else no mark or a single one.
-std::vector<std::pair<uint64_t, int>> PartChoices(const std::vector<int>& values, bool summed) {
+std::vector<std::pair<uint64_t, int>> PointMarkChoices(const std::vector<int>& values,
+                                                       bool summed) {
   std::vector<std::pair<uint64_t, int>> choices = {{0, 0}};
   const int marks = static_cast<int>(std::min<size_t>(values.size(), 16));
   if (!summed) {
@@ -24,12 +22,10 @@ std::vector<std::pair<uint64_t, int>> PartChoices(const std::vector<int>& values
   return choices;
 }
 
-}  // namespace
-
 std::optional<std::pair<uint64_t, uint64_t>> PointMarksFor(const PointMarkValues& values,
                                                            int tenths, int most_decimal) {
-  const auto integer_choices = PartChoices(values.integer, values.summed);
-  const auto decimal_choices = PartChoices(values.decimal, values.summed);
+  const auto integer_choices = PointMarkChoices(values.integer, values.summed);
+  const auto decimal_choices = PointMarkChoices(values.decimal, values.summed);
   for (const auto& [integer_marks, integer_value] : integer_choices) {
     for (const auto& [decimal_marks, decimal_value] : decimal_choices) {
       if (decimal_value <= most_decimal && integer_value + decimal_value == tenths) {

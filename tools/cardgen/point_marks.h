@@ -18,6 +18,10 @@ struct PointMarkValues {
   bool summed = false;  // several marks of a part add up
 };
 
+// Every choice of marks of one part (bit m for mark m) with what it is
+// worth: any subset where marks add up, else no mark or a single one.
+std::vector<std::pair<uint64_t, int>> PointMarkChoices(const std::vector<int>& values, bool summed);
+
 // Marks (integer part, decimal part; bit m for mark m) worth `tenths` in
 // all, with the decimal part worth at most `most_decimal`. Nothing when no
 // choice of marks gives that.
