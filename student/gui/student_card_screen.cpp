@@ -465,7 +465,7 @@ void TFormVlCard2::BitBtn1Click() {
     if (!alive) return -1;
     StudentReadingOptions reading = ReadingOptions();
     StudentCheckingOptions checking = CheckingOptions();  // read afresh for every card
-    int result = AcceptStudentCard(*list, selection, reading, checking, layout);
+    int result = AcceptStudentCard(DriverSheetMarks(), *list, selection, reading, checking, layout);
     return alive ? result : -1;  // closed while a question was open: no further sheet
   };
   steps.refresh_now = [this, alive] { return alive && entered_in_loop_ % refresh_interval_ == 0; };

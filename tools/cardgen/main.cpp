@@ -10,6 +10,7 @@
 #include "core/answer_values.h"
 #include "core/card_kinds.h"
 #include "core/files.h"
+#include "core/layout_items.h"
 #include "core/layout_record.h"
 #include "core/record_file.h"
 #include "tools/cardgen/answer_key_commands.h"
@@ -195,7 +196,16 @@ bool ApplyCardOption(const std::string& name, const std::string& value, const La
   if (name == "--class") return ParseInt(text, 0, 99, card.class_number);
   if (name == "--number") return ParseInt(text, 0, 99, card.number);
   if (name == "--absence") {
-    return value == "0" || (ParseInt(text, -7, -2, card.absence) && card.absence != -5);
+    // No absence, or the kind of one of the student card's absence marks.
+    if (value == "0") {
+      card.absence = tallyo::kNoAbsence;
+      return true;
+    }
+    if (!ParseInt(text, -7, -2, card.absence)) return false;
+    for (const auto& mark : tallyo::student_items::kAbsenceMarks) {
+      if (mark.absence == card.absence) return true;
+    }
+    return false;
   }
   if (name == "--written" || name == "--other") {
     int tenths = 0;
