@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
-#include <span>
 
 #include "core/card_kinds.h"
 #include "core/files.h"
@@ -32,10 +31,14 @@ class LayoutBuilder {
   LayoutBuilder& At(const FieldItems& field, int column, int line) {
     return Set(field.column, column).Set(field.line, line);
   }
-  // Points of point marks 1, 2, ... in order.
-  LayoutBuilder& Points(std::span<const LayoutItem> items, std::initializer_list<int> points) {
+  // Point marks in one row from (column, line), worth `points` in order.
+  LayoutBuilder& PointMarksInOneRow(const PointMarkItems& items, int column, int line,
+                                    std::initializer_list<int> points) {
+    const int count = static_cast<int>(points.size());
+    At(items.start, column, line).Set(items.total, count).Set(items.rows, 1);
+    Set(items.per_row, count);
     size_t m = 0;
-    for (int value : points) Set(items[m++], value);
+    for (int value : points) Set(items.points[m++], value);
     return *this;
   }
   LayoutRecord Build() const { return record_; }
@@ -84,12 +87,8 @@ LayoutRecord DemoStudentLayout() {
       .Set(items::kScoredBlockCount, 2)
       .Set(items::kScoredQuestionsPerBlock, 10)
       .Set(items::kScoredBlockLineMove, 10);
-  const PointMarkItems& integer = items::kIntegerPointMarks;
-  layout.At(integer.start, 21, 36).Set(integer.total, 10).Set(integer.rows, 1);
-  layout.Set(integer.per_row, 10).Points(integer.points, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-  const PointMarkItems& decimal = items::kDecimalPointMarks;
-  layout.At(decimal.start, 32, 36).Set(decimal.total, 2).Set(decimal.rows, 1);
-  layout.Set(decimal.per_row, 2).Points(decimal.points, {0, 5});
+  layout.PointMarksInOneRow(items::kIntegerPointMarks, 21, 36, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+  layout.PointMarksInOneRow(items::kDecimalPointMarks, 32, 36, {0, 5});
   return layout.Build();
 }
 
@@ -111,17 +110,15 @@ LayoutRecord DemoAnswerKeyLayout() {
   layout.At(items::kOtherFullMarks.integer, 16, 48).At(items::kOtherFullMarks.decimal, 18, 48);
   // Point marks of each question: 5 marks worth 1..5 points from column 20.
   layout.At(items::kIntegerPoints.start, 20, 36).Set(items::kIntegerPoints.count, 5);
-  layout.Points(items::kIntegerPoints.points, {1, 2, 3, 4, 5});
+  for (int m = 0; m < 5; ++m)
+    layout.Set(items::kIntegerPoints.points[static_cast<size_t>(m)], m + 1);
   // Written items 1..5 on lines 48..44: marks worth 1..10 points, then .0 and .5.
   layout.Set(items::kWrittenItemCount, 5)
       .Set(items::kWrittenBlockCount, 1)
       .Set(items::kWrittenItemsPerBlock, 5);
-  const PointMarkItems& integer = items::kWrittenIntegerPointMarks;
-  layout.At(integer.start, 21, 48).Set(integer.total, 10).Set(integer.rows, 1);
-  layout.Set(integer.per_row, 10).Points(integer.points, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-  const PointMarkItems& decimal = items::kWrittenDecimalPointMarks;
-  layout.At(decimal.start, 32, 48).Set(decimal.total, 2).Set(decimal.rows, 1);
-  layout.Set(decimal.per_row, 2).Points(decimal.points, {0, 5});
+  layout.PointMarksInOneRow(items::kWrittenIntegerPointMarks, 21, 48,
+                            {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  layout.PointMarksInOneRow(items::kWrittenDecimalPointMarks, 32, 48, {0, 5});
   return layout.Build();
 }
 
