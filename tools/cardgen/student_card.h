@@ -7,6 +7,7 @@
 
 #include "core/absence.h"
 #include "core/card_limits.h"
+#include "tools/cardgen/sheet_writer.h"
 
 namespace tallyo::cardgen {
 
@@ -29,11 +30,6 @@ struct DigitFault {
   DigitField field = DigitField::kClass;
   int digit = 0;
   Kind kind = Kind::kBlank;
-};
-
-struct CellPosition {
-  int column = 0;
-  int line = 0;
 };
 
 struct StudentCardContent {
