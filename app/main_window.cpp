@@ -51,13 +51,18 @@ TFormVlMenu::TFormVlMenu(QWidget* parent) : QWidget(parent) {
   auto* bar_layout = new QHBoxLayout(button_bar_);
   bar_layout->setContentsMargins(4, 0, 4, 0);
   bar_layout->setSpacing(3);
-  AddButton("VlCard2", ButtonGlyph::kStudentCard, QStringLiteral("학생카드 읽기"),
-            &TFormVlMenu::OpenStudentCardScreen);
-  AddButton("VlCard1", ButtonGlyph::kAnswerCard, QStringLiteral("정답카드 읽기"),
-            &TFormVlMenu::OpenAnswerKeyCardScreen);
-  AddButton("VlCard3", ButtonGlyph::kScoreCard, QStringLiteral("점수카드 읽기"),
-            &TFormVlMenu::OpenScoreCardScreen);
-  AddButton("VlData", ButtonGlyph::kSettings, QStringLiteral("환경설정"),
+  // The reading screens' buttons take their names and captions from the card-kind table.
+  auto reading_button = [this](ScreenKind kind, ButtonGlyph glyph, void (TFormVlMenu::*click)()) {
+    AddButton(CardKindOf(*CardKindReadOn(kind)).menu_button_name, glyph, ScreenCaption(kind),
+              click);
+  };
+  reading_button(ScreenKind::kStudentCard, ButtonGlyph::kStudentCard,
+                 &TFormVlMenu::OpenStudentCardScreen);
+  reading_button(ScreenKind::kAnswerKeyCard, ButtonGlyph::kAnswerCard,
+                 &TFormVlMenu::OpenAnswerKeyCardScreen);
+  reading_button(ScreenKind::kScoreCard, ButtonGlyph::kScoreCard,
+                 &TFormVlMenu::OpenScoreCardScreen);
+  AddButton("VlData", ButtonGlyph::kSettings, ScreenCaption(ScreenKind::kSettings),
             &TFormVlMenu::OpenSettingsScreen);
   AddButton("Quit", ButtonGlyph::kQuit, QStringLiteral("종료"), &TFormVlMenu::Quit);
   AddButton("RzBmpButton2", ButtonGlyph::kHelp, QStringLiteral("도움말"), &TFormVlMenu::ShowHelp);

@@ -19,10 +19,11 @@
 
 namespace tallyo {
 
-ReadingScreen::ReadingScreen(const QString& caption, const QString& object_name,
-                             const Buttons& buttons, QWidget* parent)
-    : WorkingScreen(caption, parent), reader_(&DriverReader()) {
-  setObjectName(object_name);
+ReadingScreen::ReadingScreen(CardKindId kind, const Buttons& buttons, QWidget* parent)
+    : WorkingScreen(FromCp949(CardKindOf(kind).screen_caption), parent),
+      kind_(CardKindOf(kind)),
+      reader_(&DriverReader()) {
+  setObjectName(QString::fromLatin1(kind_.screen_name));
   body_ = new QVBoxLayout(this);
   top_row_ = new QHBoxLayout;
   body_->addLayout(top_row_);
@@ -92,6 +93,10 @@ void ReadingScreen::PlaceParts(const Parts& parts) {
   card_grid_ = parts.card_grid;
   if (parts.under_top_row != nullptr) body_->addWidget(parts.under_top_row);
   body_->addWidget(card_grid_, 1);
+}
+
+void ReadingScreen::KeepOptions(std::vector<IniOption> table) {
+  options_.SetTable(kind_.options_key_prefix, std::move(table));
 }
 
 void ReadingScreen::FormShow() {
