@@ -99,7 +99,7 @@ ReadLoopSteps TFormVlCard2::SheetSteps() {
     // Read afresh for every card, before the first question lets the screen go.
     StudentReadingOptions reading = ReadingOptions();
     StudentCheckingOptions checking = CheckingOptions();
-    return AcceptStudentCard(*list, selection, reading, checking, layout);
+    return AcceptStudentCard(DriverSheetMarks(), *list, selection, reading, checking, layout);
   };
   return steps;
 }
