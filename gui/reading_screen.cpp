@@ -116,7 +116,7 @@ void ReadingScreen::FormClose() {
 void ReadingScreen::ResetScreen() {
   ClearCards();
   selection_ = {};
-  selection_boxes_->Reset();
+  if (!selection_boxes_->Reset()) read_button_->setFocus();  // no box left to fill
   total_panel_->clear();
   SetReadCaption(QStringLiteral(" 카드 읽기"));
 }
