@@ -19,10 +19,11 @@
 
 namespace tallyo {
 
-ReadingScreen::ReadingScreen(const QString& caption, const QString& object_name,
-                             const Buttons& buttons, QWidget* parent)
-    : WorkingScreen(caption, parent), reader_(&DriverReader()) {
-  setObjectName(object_name);
+ReadingScreen::ReadingScreen(CardKindId kind, const Buttons& buttons, QWidget* parent)
+    : WorkingScreen(FromCp949(CardKindOf(kind).screen_caption), parent),
+      kind_(CardKindOf(kind)),
+      reader_(&DriverReader()) {
+  setObjectName(QString::fromLatin1(kind_.screen_name));
   body_ = new QVBoxLayout(this);
   top_row_ = new QHBoxLayout;
   body_->addLayout(top_row_);
@@ -94,6 +95,10 @@ void ReadingScreen::PlaceParts(const Parts& parts) {
   body_->addWidget(card_grid_, 1);
 }
 
+void ReadingScreen::KeepOptions(std::vector<IniOption> table) {
+  options_.SetTable(kind_.options_key_prefix, std::move(table));
+}
+
 void ReadingScreen::FormShow() {
   options_.Load();
   TakeLayout();
@@ -111,7 +116,7 @@ void ReadingScreen::FormClose() {
 void ReadingScreen::ResetScreen() {
   ClearCards();
   selection_ = {};
-  selection_boxes_->Reset();
+  if (!selection_boxes_->Reset()) read_button_->setFocus();  // no box left to fill
   total_panel_->clear();
   SetReadCaption(QStringLiteral(" 카드 읽기"));
 }

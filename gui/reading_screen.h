@@ -19,6 +19,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/card_kinds.h"
 #include "core/card_selection.h"
 #include "core/read_loop.h"
 #include "gui/ini_options.h"
@@ -53,8 +54,9 @@ class ReadingScreen : public WorkingScreen {
     FixedColumnsTableView* card_grid;
   };
 
-  ReadingScreen(const QString& caption, const QString& object_name, const Buttons& buttons,
-                QWidget* parent = nullptr);
+  // The caption, the designer name and the start of the tallyo.ini keys
+  // come from the card kind's row of the card-kind table.
+  ReadingScreen(CardKindId kind, const Buttons& buttons, QWidget* parent = nullptr);
 
   // The options from tallyo.ini, the screen's layout copy, an empty screen.
   void FormShow() override;
@@ -78,8 +80,9 @@ class ReadingScreen : public WorkingScreen {
  protected:
   // Called once from the screen's constructor.
   void PlaceParts(const Parts& parts);
-  // The screen's options: one row per widget with its tallyo.ini key.
-  void KeepOptions(std::vector<IniOption> table) { options_.SetTable(std::move(table)); }
+  // The screen's options: one row per widget with its tallyo.ini key after
+  // the kind's prefix ("vl_card2_" + "Edit1").
+  void KeepOptions(std::vector<IniOption> table);
   // From the screen's list: row `row` (1-based) was entered and the list
   // now holds `count` cards.
   void CardEntered(int row, int count);
@@ -119,6 +122,7 @@ class ReadingScreen : public WorkingScreen {
   QHBoxLayout* top_row_;
   FixedColumnsTableView* card_grid_ = nullptr;
 
+  const CardKind& kind_;
   IniOptions options_;
   CardSelection selection_;
   int entered_in_loop_ = 0;
