@@ -243,7 +243,7 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
 int64_t SerialPort::ReplyEndQuietUs() const {
   // Ten bits a byte (start, eight data, stop) is near enough for every format.
   const int64_t byte_us = 10 * 1000000 / kBitsPerSecond[baud_code()];
-  return std::clamp<int64_t>(2 * longest_pause_us_, 3 * byte_us, 50000);
+  return std::clamp<int64_t>(2 * longest_pause_us_, byte_us, 50000);
 }
 
 size_t SerialPort::DropUntilQuiet(int64_t first_look_us, int64_t quiet_us, int most_ms) {

@@ -38,9 +38,9 @@ class SerialPort {
   size_t DropUntilQuiet(int64_t first_look_us, int64_t quiet_us, int most_ms);
   // How long the line must stay quiet before a reply counts as ended: twice
   // the longest pause between the bytes of the reply since our last write,
-  // at least three byte times at the line's speed and at most 50 ms. (A
-  // reader sends its reply in one stream; a USB adapter passes it on in
-  // bursts.)
+  // at least one byte time at the line's speed (the next byte of a stream
+  // that goes on is due by then) and at most 50 ms (a USB adapter passes a
+  // stream on in bursts, which the pauses show).
   int64_t ReplyEndQuietUs() const;
   void Close();
 

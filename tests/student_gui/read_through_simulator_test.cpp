@@ -149,11 +149,11 @@ TEST_F(ReadThroughSimulatorTest, AReaderPluggedBackInIsReadOnAfterYes) {
 
 TEST_F(ReadThroughSimulatorTest, ASheetWithMoreColumnsThanTheLayoutFailsAloneAndTheNextOnesRead) {
   // The card has 205 timing marks, the layout says 45: the reader sends all
-  // 205 column lines, at 9600 baud.
+  // 205 column lines, at 2400 baud.
   std::vector<Sheet> sheets = ThreeCards();
   sheets[0].faults.push_back({FaultKind::kColumns, "", 205});
   sheets[0].faults.push_back({FaultKind::kRunOn});
-  ReaderSimulator simulator(Reader.type, sheets, Reader.port + 1, 9600);
+  ReaderSimulator simulator(Reader.type, sheets, Reader.port + 1, 2400);
   Show();
   dialogs.yes_no = {true, false};
   ReadWithTheSelection();
