@@ -43,11 +43,8 @@ class TFormVlMenu : public QWidget {
   // read that happens once the loop has ended after the sheet in hand.
   void OpenScreen(ScreenKind kind);
 
-  // The buttons of the bar ("VlCard2", "VlCard1", "VlCard3", "VlData", "Quit",
-  // "RzBmpButton2").
-  void OpenStudentCardScreen() { OpenScreen(ScreenKind::kStudentCard); }
-  void OpenAnswerKeyCardScreen() { OpenScreen(ScreenKind::kAnswerKeyCard); }
-  void OpenScoreCardScreen() { OpenScreen(ScreenKind::kScoreCard); }
+  // The buttons of the bar: a reading screen's per card kind ("VlCard2",
+  // "VlCard1", "VlCard3"), then "VlData", "Quit" and "RzBmpButton2".
   void OpenSettingsScreen() { OpenScreen(ScreenKind::kSettings); }
   void Quit() { close(); }
   void ShowHelp();
@@ -64,8 +61,8 @@ class TFormVlMenu : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  PictureButton* AddButton(const char* name, ButtonGlyph glyph, const QString& caption,
-                           void (TFormVlMenu::*click)());
+  PictureButton* AddButton(const QString& name, ButtonGlyph glyph, const QString& caption,
+                           std::function<void()> click);
   // Ends the running read loop after the sheet in hand; `action` follows
   // once the loop has returned.
   void AfterReading(std::function<void()> action);
