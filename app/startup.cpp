@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "app/korean_language.h"
 #include "app/main_window.h"
 #include "app/single_instance_lock.h"
 #include "core/cp949.h"
@@ -47,7 +48,9 @@ void ShowDriverErrorBox(const char* title, const char* text) {
   box.exec();
 }
 
-TallyoApplication::TallyoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TallyoApplication::TallyoApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  UseKoreanLanguage(*this);
+}
 
 bool TallyoApplication::notify(QObject* receiver, QEvent* event) {
   try {
