@@ -42,12 +42,14 @@ void ClientPanelWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
-TFormVlMenu::TFormVlMenu(QWidget* parent) : QWidget(parent) {
+TFormVlMenu::TFormVlMenu(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("TFormVlMenu"));
   setWindowTitle(QStringLiteral("Velmor OMR 카드리딩 프로그램 - 2011.05.02a"));
   resize(1024, 720);
 
-  button_bar_ = new ButtonBar(this);
+  auto* frame = new QWidget(this);
+  setCentralWidget(frame);
+  button_bar_ = new ButtonBar(frame);
   auto* bar_layout = new QHBoxLayout(button_bar_);
   bar_layout->setContentsMargins(4, 0, 4, 0);
   bar_layout->setSpacing(3);
@@ -65,10 +67,10 @@ TFormVlMenu::TFormVlMenu(QWidget* parent) : QWidget(parent) {
   AddButton("RzBmpButton1", ButtonGlyph::kLogo, QStringLiteral("Velmor OMR"), nullptr);
   bar_layout->addStretch();
 
-  client_panel_ = new ClientPanelWidget(this);
+  client_panel_ = new ClientPanelWidget(frame);
   client_panel_->setObjectName(QStringLiteral("ClientPanel"));
 
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(button_bar_);
@@ -91,7 +93,7 @@ void TFormVlMenu::showEvent(QShowEvent* event) {
     shown_once_ = true;
     FormShow();
   }
-  QWidget::showEvent(event);
+  QMainWindow::showEvent(event);
 }
 
 void TFormVlMenu::FormShow() {
