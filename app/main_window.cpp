@@ -138,7 +138,7 @@ void TFormVlMenu::OpenScreen(ScreenKind kind) {
 }
 
 void TFormVlMenu::RzBmpButton2Click() {
-  OpenHelp();
+  OpenHelp(this);
 }
 
 void TFormVlMenu::closeEvent(QCloseEvent* event) {
