@@ -5,6 +5,7 @@
 
 #include "app/korean_language.h"
 #include "app/main_window.h"
+#include "app/shared_program_folder.h"
 #include "app/single_instance_lock.h"
 #include "core/cp949.h"
 #include "core/files.h"
@@ -114,6 +115,7 @@ int RunProgram(int argc, char** argv) {
   try {
     SingleInstanceLock lock;  // held until the process ends
     if (PrepareProgram(lock, SingleInstanceLockPath(), ExecutableFolder())) {
+      ShareNewFilesLikeFolder(ProgramFolder);
       std::unique_ptr<TFormVlMenu> menu = CreateMainWindow(dialogs, corrections);
       menu->showMaximized();
       app.exec();

@@ -16,7 +16,6 @@
 #include "app/startup.h"
 #include "core/cp949.h"
 #include "core/messages.h"
-#include "core/settings.h"
 #include "gui/korean_fonts.h"
 #include "gui/qt_dialogs.h"
 #include "gui/qt_text.h"
@@ -193,10 +192,8 @@ class ScopedEnvironment {
 // A desktop without xdg-utils or a browser: help is a window of the program.
 TEST(Help, WithoutAViewerTheProgramShowsThePageItself) {
   testing::QtApp app;
-  testing::TempFolder folder(false);
+  testing::TempFolder folder(true);  // the program folder, without a help page
   ScopedEnvironment path("PATH", QByteArray::fromStdString(folder.path().native()));
-  const FilePath saved_folder = ProgramFolder;
-  ProgramFolder = folder.path();
 
   QWidget owner;
   OpenHelp(&owner);
@@ -219,7 +216,6 @@ TEST(Help, WithoutAViewerTheProgramShowsThePageItself) {
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->windowTitle(), QStringLiteral("우리 학교 도움말"));
   EXPECT_TRUE(window->browser()->toPlainText().contains(QStringLiteral("교무실 3번 자리")));
-  ProgramFolder = saved_folder;
 }
 
 }  // namespace
