@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Starts tallyo from the demo program folder BUILD_DIR/demo with the reader
 # simulator on a pseudo-terminal as the configured COM port, loaded with a
-# stack of generated student cards. Stops the simulator when tallyo exits.
+# stack of generated cards. Stops the simulator when tallyo exits.
 # Usage: scripts/demo.sh [BUILD_DIR]   (default: build, already built)
-# Environment: DEMO_CARDS (default 40), DEMO_SEED (default 1), DEMO_FAULTS
-# (share of faulty cards, default 0.15), DEMO_SCHOOL_KIND (0 middle school,
-# 1 high school; used when varnel.cfg is created).
+# Environment: DEMO_STACK (student, the default, or answer-key: which cards
+# the reader holds), DEMO_CARDS (default 40 student cards, 12 answer-key
+# cards), DEMO_SEED (default 1), DEMO_FAULTS (share of faulty cards, default
+# 0.15), DEMO_SCHOOL_KIND (0 middle school, 1 high school; used when
+# varnel.cfg is created).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -24,9 +26,23 @@ for f in tallyo-help.html tallyo.chm; do
   if [ -e "$bin/$f" ]; then cp -f "$bin/$f" "$demo/"; fi
 done
 "$bin/cardgen" demo-folder "$demo" --school-kind "${DEMO_SCHOOL_KIND:-0}"
-"$bin/cardgen" stack --folder "$demo" --out "$demo/sample_cards.txt" \
-  --count "${DEMO_CARDS:-40}" --seed "${DEMO_SEED:-1}" --faults "${DEMO_FAULTS:-0.15}" \
-  --grade 1 --department 1 --subject 1
+stack=${DEMO_STACK:-student}
+case $stack in
+  student)
+    "$bin/cardgen" stack --folder "$demo" --out "$demo/sample_cards.txt" \
+      --count "${DEMO_CARDS:-40}" --seed "${DEMO_SEED:-1}" --faults "${DEMO_FAULTS:-0.15}" \
+      --grade 1 --department 1 --subject 1
+    ;;
+  answer-key)
+    "$bin/cardgen" answer-key-stack --folder "$demo" --out "$demo/sample_cards.txt" \
+      --count "${DEMO_CARDS:-12}" --seed "${DEMO_SEED:-1}" --faults "${DEMO_FAULTS:-0.15}" \
+      --grade 1 --department 1
+    ;;
+  *)
+    echo "demo: DEMO_STACK is student or answer-key, not $stack" >&2
+    exit 1
+    ;;
+esac
 
 # Reader type, port and speed from CARD.CFG record 2 (bytes 300..302), so the
 # simulator follows whatever the settings screen saved.
@@ -44,12 +60,22 @@ for _ in $(seq 50); do [ -e "$device" ] && break; sleep 0.1; done
 [ -e "$device" ] || { echo "demo: the reader simulator did not start" >&2; exit 1; }
 export "VARNEL_COM$com=$(readlink -f "$device")"
 
-cat <<TEXT
-Demo: $(grep -c '^sheet' "$demo/sample_cards.txt") student cards wait in the simulated reader (type $type, COM$com, $baud baud).
+cards=$(grep -c '^sheet' "$demo/sample_cards.txt")
+if [ "$stack" = answer-key ]; then
+  cat <<TEXT
+Demo: $cards answer-key cards wait in the simulated reader (type $type, COM$com, $baud baud).
+In tallyo choose "정답카드 읽기", grade 1 (and department 1 at a high school),
+and press " 카드 읽기"; some cards are faulty on purpose and raise questions.
+Save writes the answer-key file under $demo/VELMOR.
+TEXT
+else
+  cat <<TEXT
+Demo: $cards student cards wait in the simulated reader (type $type, COM$com, $baud baud).
 In tallyo choose "학생카드 읽기", grade 1, subject 01, and press " 카드 읽기";
 some cards are faulty on purpose and raise questions. Save writes the student
 answers file under $demo/VELMOR.
 TEXT
+fi
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
   "$demo/tallyo"
 else

@@ -1,6 +1,6 @@
-// cardgen: prepares a demo program folder and writes student cards -
-// seeded random stacks or one card of given contents - as sheet files for
-// the reader simulator.
+// cardgen: prepares a demo program folder and writes student and
+// answer-key cards - seeded random stacks or one card of given contents - as
+// sheet files for the reader simulator.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,8 +10,11 @@
 #include "core/answer_values.h"
 #include "core/card_kinds.h"
 #include "core/files.h"
+#include "core/layout_items.h"
 #include "core/layout_record.h"
 #include "core/record_file.h"
+#include "tools/cardgen/answer_key_commands.h"
+#include "tools/cardgen/command_line.h"
 #include "tools/cardgen/student_card_marks.h"
 #include "tools/cardgen/student_card_stack.h"
 #include "tools/demo/demo_program_folder.h"
@@ -21,9 +24,15 @@ namespace {
 
 using tallyo::LayoutRecord;
 using tallyo::cardgen::CardFault;
+using tallyo::cardgen::CommaFields;
 using tallyo::cardgen::DigitFault;
 using tallyo::cardgen::DigitField;
+using tallyo::cardgen::LoadLayout;
+using tallyo::cardgen::ParseInt;
+using tallyo::cardgen::ParseTenths;
 using tallyo::cardgen::StudentCardContent;
+using tallyo::cardgen::WithSlash;
+using tallyo::cardgen::WriteSheets;
 
 const char kUsage[] =
     "usage:\n"
@@ -74,19 +83,6 @@ const char* FaultName(CardFault fault) {
   return "?";
 }
 
-std::string WithSlash(std::string folder) {
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  return folder;
-}
-
-bool ParseInt(const char* text, long low, long high, int& value) {
-  char* end = nullptr;
-  long v = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || v < low || v > high) return false;
-  value = static_cast<int>(v);
-  return true;
-}
-
 int DemoFolder(const std::vector<std::string>& args) {
   if (args.empty()) return std::fputs(kUsage, stderr), 2;
   int school_kind = 0;
@@ -101,19 +97,6 @@ int DemoFolder(const std::vector<std::string>& args) {
   }
   return tallyo::PrepareDemoProgramFolder(tallyo::FilePath(WithSlash(args[0])), school_kind) ? 0
                                                                                              : 1;
-}
-
-bool LoadStudentLayout(const std::string& folder, LayoutRecord& layout) {
-  const tallyo::FilePath path(WithSlash(folder) + "CARD.CFG");
-  if (!tallyo::IsFilePresent(path)) {
-    std::fprintf(stderr, "cardgen: %s is missing\n", path.c_str());
-    return false;
-  }
-  tallyo::RecordFile file(path, tallyo::kRecordSize, layout.bytes.data());
-  file.Open();
-  bool ok = file.ReadRecord(tallyo::CardKindOf(tallyo::CardKindId::kStudent).record) == 1;
-  if (!ok) std::fprintf(stderr, "cardgen: %s has no student layout (record 4)\n", path.c_str());
-  return ok;
 }
 
 int Stack(const std::vector<std::string>& args) {
@@ -167,16 +150,13 @@ int Stack(const std::vector<std::string>& args) {
   if (out.empty()) return std::fputs(kUsage, stderr), 2;
 
   LayoutRecord layout = tallyo::DemoStudentLayout();
-  if (!folder.empty() && !LoadStudentLayout(folder, layout)) return 1;
+  if (!folder.empty() && !LoadLayout(folder, tallyo::CardKindId::kStudent, layout)) return 1;
   std::vector<tallyo::cardgen::GeneratedCard> stack =
       tallyo::cardgen::GenerateStudentCardStack(layout, options);
   std::vector<tallyo::Sheet> sheets;
   sheets.reserve(stack.size());
   for (const auto& card : stack) sheets.push_back(MarkStudentCard(layout, card.content));
-  if (!tallyo::WriteSheetFile(out, sheets)) {
-    std::fprintf(stderr, "cardgen: cannot write %s\n", out.c_str());
-    return 1;
-  }
+  if (WriteSheets(out, false, sheets) != 0) return 1;
   if (list) {
     for (size_t i = 0; i < stack.size(); ++i) {
       const auto& card = stack[i].content;
@@ -185,33 +165,6 @@ int Stack(const std::vector<std::string>& args) {
     }
   }
   return 0;
-}
-
-// Points with at most one decimal ("12", "12.5") in tenths; false for
-// anything else.
-bool ParseTenths(const std::string& text, int& tenths) {
-  size_t point = text.find('.');
-  std::string whole = text.substr(0, point);
-  std::string decimal = point == std::string::npos ? "0" : text.substr(point + 1);
-  auto digits = [](const std::string& t) {
-    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
-  };
-  if (!digits(whole) || whole.size() > 3 || !digits(decimal) || decimal.size() != 1) return false;
-  tenths = std::stoi(whole) * 10 + (decimal[0] - '0');
-  return true;
-}
-
-// The comma-separated fields of a text ("a,,b" gives a, "" and b).
-std::vector<std::string> CommaFields(const std::string& text) {
-  std::vector<std::string> fields(1);
-  for (char c : text) {
-    if (c == ',') {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  return fields;
 }
 
 bool ParseDigitFault(const std::string& text, DigitFault::Kind kind, DigitFault& fault) {
@@ -243,7 +196,16 @@ bool ApplyCardOption(const std::string& name, const std::string& value, const La
   if (name == "--class") return ParseInt(text, 0, 99, card.class_number);
   if (name == "--number") return ParseInt(text, 0, 99, card.number);
   if (name == "--absence") {
-    return value == "0" || (ParseInt(text, -7, -2, card.absence) && card.absence != -5);
+    // No absence, or the kind of one of the student card's absence marks.
+    if (value == "0") {
+      card.absence = tallyo::kNoAbsence;
+      return true;
+    }
+    if (!ParseInt(text, -7, -2, card.absence)) return false;
+    for (const auto& mark : tallyo::student_items::kAbsenceMarks) {
+      if (mark.absence == card.absence) return true;
+    }
+    return false;
   }
   if (name == "--written" || name == "--other") {
     int tenths = 0;
@@ -321,7 +283,7 @@ int Card(const std::vector<std::string>& args) {
   if (out.empty()) return std::fputs(kUsage, stderr), 2;
 
   LayoutRecord layout = tallyo::DemoStudentLayout();
-  if (!folder.empty() && !LoadStudentLayout(folder, layout)) return 1;
+  if (!folder.empty() && !LoadLayout(folder, tallyo::CardKindId::kStudent, layout)) return 1;
   StudentCardContent card;
   for (const auto& [name, value] : card_options) {
     if (!ApplyCardOption(name, value, layout, card)) {
@@ -330,32 +292,26 @@ int Card(const std::vector<std::string>& args) {
     }
   }
 
-  std::vector<tallyo::Sheet> sheets;
-  if (append && tallyo::IsFilePresent(tallyo::FilePath(out))) {
-    std::string error;
-    if (!tallyo::ReadSheetFile(out, sheets, error)) {
-      std::fprintf(stderr, "cardgen: %s\n", error.c_str());
-      return 1;
-    }
-  }
-  sheets.push_back(MarkStudentCard(layout, card));
-  if (!tallyo::WriteSheetFile(out, sheets)) {
-    std::fprintf(stderr, "cardgen: cannot write %s\n", out.c_str());
-    return 1;
-  }
-  return 0;
+  return WriteSheets(out, append, {MarkStudentCard(layout, card)});
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) return std::fputs(kUsage, stderr), 2;
+  if (args.empty()) {
+    std::fputs(kUsage, stderr);
+    std::fputs(tallyo::cardgen::kAnswerKeyUsage, stderr);
+    return 2;
+  }
   std::string command = args.front();
   args.erase(args.begin());
   if (command == "demo-folder") return DemoFolder(args);
   if (command == "stack") return Stack(args);
   if (command == "card") return Card(args);
+  if (command == "answer-key-stack") return tallyo::cardgen::AnswerKeyStackCommand(args);
+  if (command == "answer-key-card") return tallyo::cardgen::AnswerKeyCardCommand(args);
   std::fputs(kUsage, stderr);
+  std::fputs(tallyo::cardgen::kAnswerKeyUsage, stderr);
   return 2;
 }
