@@ -2,7 +2,8 @@
 # Builds the Debian package of BUILD_DIR and checks it as an administrator
 # would meet it: the files it installs, its dependencies, its desktop entry,
 # that the packaged program finds its driver library, and what its postinst
-# does to a (scratch) root on first installation and on an upgrade.
+# and postrm do to a (scratch) root on first installation, an upgrade and a
+# purge.
 # Usage: check_package.sh BUILD_DIR PROGRAM_DIR GROUP
 set -uo pipefail
 build=$1
@@ -56,10 +57,11 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 ldd "$root$program_dir/tallyo" | grep -q "libvarnel.so => $root$program_dir/libvarnel.so" ||
   fail "the packaged program does not find the packaged libvarnel.so"
 
-# The postinst on a scratch root (dpkg's DPKG_ROOT): the group, the shared
-# folder, the starting configuration, and an upgrade that keeps the users' files.
+# The maintainer scripts on a scratch root (dpkg's DPKG_ROOT): the group, the
+# shared folder, the starting configuration, an upgrade that keeps the users'
+# files, and a purge that keeps the upload files.
 if [ "$(id -u)" -ne 0 ]; then
-  echo "skipped: the postinst checks change owners and need root"
+  echo "skipped: the maintainer script checks change owners and need root"
 else
   postinst=$work/control/postinst
   dpkg-deb -e "$deb" "$work/control"
@@ -101,7 +103,12 @@ else
   DPKG_ROOT=$root TALLYO_SCHOOL_KIND=1 sh "$postinst" configure || fail "postinst (high school)"
   [ "$(cat "$folder/varnel.cfg")" = 1 ] || fail "varnel.cfg for a high school: $(cat "$folder/varnel.cfg")"
 
-  [ "$(cat /etc/group)" = "$system_groups" ] || fail "the postinst changed this machine's groups"
+  # Purging removes the configuration and keeps the upload files.
+  DPKG_ROOT=$root sh "$work/control/postrm" purge || fail "postrm purge"
+  for f in varnel.cfg CARD.CFG; do [ ! -e "$folder/$f" ] || fail "purge left $f"; done
+  [ -e "$folder/VELMOR/a.CSV" ] || fail "purge removed the upload files"
+
+  [ "$(cat /etc/group)" = "$system_groups" ] || fail "the maintainer scripts changed this machine's groups"
 fi
 
 if [ "$failures" -ne 0 ]; then exit 1; fi
