@@ -64,7 +64,6 @@ void OpenHelp(QWidget* owner) {
     const QString file = page.isEmpty() ? HelpPageCopy() : page;
     if (!file.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(file))) return;
   }
-  InitHelpResource();
   ShowHelpWindow(page, owner);
 }
 

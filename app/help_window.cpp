@@ -4,6 +4,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+// The built-in page; a static library must register its resources.
+static void InitHelpWindowResource() {
+  Q_INIT_RESOURCE(help);
+}
+
 namespace tallyo {
 
 HelpWindow::HelpWindow(const QString& page, QWidget* owner) : QWidget(owner, Qt::Window) {
@@ -12,6 +17,7 @@ HelpWindow::HelpWindow(const QString& page, QWidget* owner) : QWidget(owner, Qt:
   browser_ = new QTextBrowser(this);
   browser_->setOpenExternalLinks(true);
   browser_->setAccessibleName(QStringLiteral("도움말"));
+  if (page.isEmpty()) InitHelpWindowResource();
   browser_->setSource(page.isEmpty() ? QUrl(QStringLiteral("qrc:/help/tallyo-help.html"))
                                      : QUrl::fromLocalFile(page));
   const QString title = browser_->documentTitle();
