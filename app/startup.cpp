@@ -51,6 +51,9 @@ void ShowDriverErrorBox(const char* title, const char* text) {
 
 TallyoApplication::TallyoApplication(int& argc, char** argv) : QApplication(argc, argv) {
   UseKoreanLanguage(*this);
+  // The desktop shows the program's windows with the name and icon of its
+  // installed desktop entry (package/tallyo.desktop.in).
+  setDesktopFileName(QStringLiteral("tallyo"));
 }
 
 bool TallyoApplication::notify(QObject* receiver, QEvent* event) {
