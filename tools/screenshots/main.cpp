@@ -13,8 +13,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
+#include "app/startup.h"
 #include "app/welcome_panel.h"
 #include "core/record_file.h"
 #include "core/settings.h"
@@ -47,7 +49,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  tallyo::TallyoApplication app(argc, argv);  // Korean Qt texts, as in the program
   tallyo::SetUpKoreanFonts();
   const QString folder = QString::fromLocal8Bit(argv[1]);
   if (!QDir().mkpath(folder)) {
@@ -140,6 +142,12 @@ int main(int argc, char** argv) {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("확인"),
                   QStringLiteral("프로그램이 실행되고 있습니다"), QMessageBox::Ok);
   Save(box, folder, "message_box");
+  QMessageBox question(QMessageBox::Question, QStringLiteral("저장 확인"),
+                       QStringLiteral("현재 읽은 카드를 저장할까요?"),
+                       QMessageBox::Yes | QMessageBox::No);
+  Save(question, folder, "question_box");
+
+  Save(*tallyo::ShowHelpWindow(QString(), &menu), folder, "help_window");
 
   menu.close();
   return failed ? 1 : 0;
