@@ -51,22 +51,18 @@ TFormVlMenu::TFormVlMenu(QWidget* parent) : QWidget(parent) {
   auto* bar_layout = new QHBoxLayout(button_bar_);
   bar_layout->setContentsMargins(4, 0, 4, 0);
   bar_layout->setSpacing(3);
-  // The reading screens' buttons take their names and captions from the card-kind table.
-  auto reading_button = [this](ScreenKind kind, ButtonGlyph glyph, void (TFormVlMenu::*click)()) {
-    AddButton(CardKindOf(*CardKindReadOn(kind)).menu_button_name, glyph, ScreenCaption(kind),
-              click);
-  };
-  reading_button(ScreenKind::kStudentCard, ButtonGlyph::kStudentCard,
-                 &TFormVlMenu::OpenStudentCardScreen);
-  reading_button(ScreenKind::kAnswerKeyCard, ButtonGlyph::kAnswerCard,
-                 &TFormVlMenu::OpenAnswerKeyCardScreen);
-  reading_button(ScreenKind::kScoreCard, ButtonGlyph::kScoreCard,
-                 &TFormVlMenu::OpenScoreCardScreen);
-  AddButton("VlData", ButtonGlyph::kSettings, ScreenCaption(ScreenKind::kSettings),
-            &TFormVlMenu::OpenSettingsScreen);
-  AddButton("Quit", ButtonGlyph::kQuit, QStringLiteral("종료"), &TFormVlMenu::Quit);
-  AddButton("RzBmpButton2", ButtonGlyph::kHelp, QStringLiteral("도움말"), &TFormVlMenu::ShowHelp);
-  AddButton("RzBmpButton1", ButtonGlyph::kLogo, QStringLiteral("Velmor OMR"), nullptr);
+  for (const CardKind& kind : kCardKinds) {
+    const ScreenKind screen = ReadingScreen(kind.id);
+    AddButton(QString::fromLatin1(kind.menu_button_name), CardGlyph(kind.id), ScreenCaption(screen),
+              [this, screen] { OpenScreen(screen); });
+  }
+  AddButton(QStringLiteral("VlData"), ButtonGlyph::kSettings, ScreenCaption(ScreenKind::kSettings),
+            [this] { OpenSettingsScreen(); });
+  AddButton(QStringLiteral("Quit"), ButtonGlyph::kQuit, QStringLiteral("종료"), [this] { Quit(); });
+  AddButton(QStringLiteral("RzBmpButton2"), ButtonGlyph::kHelp, QStringLiteral("도움말"),
+            [this] { ShowHelp(); });
+  AddButton(QStringLiteral("RzBmpButton1"), ButtonGlyph::kLogo, QStringLiteral("Velmor OMR"),
+            nullptr);
   bar_layout->addStretch();
 
   client_panel_ = new ClientPanelWidget(this);
@@ -82,11 +78,11 @@ TFormVlMenu::TFormVlMenu(QWidget* parent) : QWidget(parent) {
   welcome_panel_->hide();
 }
 
-PictureButton* TFormVlMenu::AddButton(const char* name, ButtonGlyph glyph, const QString& caption,
-                                      void (TFormVlMenu::*click)()) {
-  auto* button = new PictureButton(QString::fromUtf8(name), glyph, caption, button_bar_);
+PictureButton* TFormVlMenu::AddButton(const QString& name, ButtonGlyph glyph,
+                                      const QString& caption, std::function<void()> click) {
+  auto* button = new PictureButton(name, glyph, caption, button_bar_);
   button_bar_->layout()->addWidget(button);
-  if (click) connect(button, &QAbstractButton::clicked, this, click);
+  if (click) connect(button, &QAbstractButton::clicked, this, std::move(click));
   return button;
 }
 
