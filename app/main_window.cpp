@@ -56,7 +56,7 @@ TFormVlMenu::TFormVlMenu(QWidget* parent) : QMainWindow(parent) {
   bar_layout->setContentsMargins(4, 0, 4, 0);
   bar_layout->setSpacing(3);
   for (const CardKind& kind : kCardKinds) {
-    const ScreenKind screen = ReadingScreen(kind.id);
+    const ScreenKind screen = ScreenKindOf(kind.id);
     AddButton(QString::fromLatin1(kind.menu_button_name), CardGlyph(kind.id), ScreenCaption(screen),
               [this, screen] { OpenScreen(screen); });
   }

@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
     std::vector<std::pair<ButtonGlyph, QString>> buttons;
     for (const tallyo::CardKind& kind : tallyo::kCardKinds) {
       buttons.emplace_back(tallyo::CardGlyph(kind.id),
-                           tallyo::ScreenCaption(tallyo::ReadingScreen(kind.id)));
+                           tallyo::ScreenCaption(tallyo::ScreenKindOf(kind.id)));
     }
     buttons.insert(buttons.end(), {{ButtonGlyph::kSettings, QStringLiteral("환경설정")},
                                    {ButtonGlyph::kQuit, QStringLiteral("종료")},
