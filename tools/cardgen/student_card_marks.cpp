@@ -1,11 +1,13 @@
 #include "tools/cardgen/student_card_marks.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <vector>
 
 #include "core/card_limits.h"
 #include "core/layout_items.h"
+#include "tools/cardgen/point_marks.h"
 
 namespace tallyo::cardgen {
 namespace {
@@ -222,43 +224,26 @@ int PointMarkTenths(const LayoutRecord& layout, bool integer_part, int m) {
 
 namespace {
 
-// Every choice of marks of one part with what it is worth: all subsets where
-// marks add up, else no mark or a single one.
-std::vector<std::pair<uint64_t, int>> PartChoices(const LayoutRecord& layout, bool integer_part) {
+// What the marks of one part are worth; none where the part is not on the card.
+std::vector<int> PartValues(const LayoutRecord& layout, bool integer_part) {
   const PointMarkItems& point_items =
       integer_part ? items::kIntegerPointMarks : items::kDecimalPointMarks;
+  std::vector<int> values;
+  if (layout.Item(point_items.start.column) == 0) return values;
   const int marks = std::clamp(layout.Item(point_items.total), 0, kMostPointMarks);
-  const bool summed = layout.Setting(items::kPointMarksSetting) == 1;
-  std::vector<std::pair<uint64_t, int>> choices = {{0, 0}};
-  if (layout.Item(point_items.start.column) == 0) return choices;
-  if (!summed) {
-    for (int m = 0; m < marks; ++m) {
-      choices.push_back({uint64_t{1} << m, PointMarkTenths(layout, integer_part, m)});
-    }
-    return choices;
-  }
-  for (uint64_t bits = 1; bits < (uint64_t{1} << marks); ++bits) {
-    int value = 0;
-    for (int m = 0; m < marks; ++m) {
-      if (bits & (uint64_t{1} << m)) value += PointMarkTenths(layout, integer_part, m);
-    }
-    choices.push_back({bits, value});
-  }
-  return choices;
+  for (int m = 0; m < marks; ++m) values.push_back(PointMarkTenths(layout, integer_part, m));
+  return values;
 }
 
 }  // namespace
 
 std::optional<std::pair<uint64_t, uint64_t>> PointMarksForScore(const LayoutRecord& layout,
                                                                 int tenths) {
-  const auto integer_choices = PartChoices(layout, true);
-  const auto decimal_choices = PartChoices(layout, false);
-  for (const auto& [integer_marks, integer_value] : integer_choices) {
-    for (const auto& [decimal_marks, decimal_value] : decimal_choices) {
-      if (integer_value + decimal_value == tenths) return std::pair{integer_marks, decimal_marks};
-    }
-  }
-  return std::nullopt;
+  PointMarkValues values;
+  values.integer = PartValues(layout, true);
+  values.decimal = PartValues(layout, false);
+  values.summed = layout.Setting(items::kPointMarksSetting) == 1;
+  return PointMarksFor(values, tenths, INT_MAX);
 }
 
 }  // namespace tallyo::cardgen
