@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "app/pictures.h"
 #include "app/screen_registry.h"
@@ -38,14 +39,12 @@ class TFormVlMenu : public QWidget {
   // each one's own close handling runs, then it is destroyed and forgotten.
   void CloseScreens();
   // A screen button: nothing when that screen is shown; otherwise every
-  // screen is closed and a new one of the kind is shown.
+  // screen is closed and a new one of the kind is shown. While cards are
+  // read that happens once the loop has ended after the sheet in hand.
   void OpenScreen(ScreenKind kind);
 
-  // The buttons of the bar ("VlCard2", "VlCard1", "VlCard3", "VlData", "Quit",
-  // "RzBmpButton2").
-  void OpenStudentCardScreen() { OpenScreen(ScreenKind::kStudentCard); }
-  void OpenAnswerKeyCardScreen() { OpenScreen(ScreenKind::kAnswerKeyCard); }
-  void OpenScoreCardScreen() { OpenScreen(ScreenKind::kScoreCard); }
+  // The buttons of the bar: a reading screen's per card kind ("VlCard2",
+  // "VlCard1", "VlCard3"), then "VlData", "Quit" and "RzBmpButton2".
   void OpenSettingsScreen() { OpenScreen(ScreenKind::kSettings); }
   void Quit() { close(); }
   void ShowHelp();
@@ -62,8 +61,11 @@ class TFormVlMenu : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  PictureButton* AddButton(const char* name, ButtonGlyph glyph, const QString& caption,
-                           void (TFormVlMenu::*click)());
+  PictureButton* AddButton(const QString& name, ButtonGlyph glyph, const QString& caption,
+                           std::function<void()> click);
+  // Ends the running read loop after the sheet in hand; `action` follows
+  // once the loop has returned.
+  void AfterReading(std::function<void()> action);
 
   QWidget* button_bar_;
   ClientPanelWidget* client_panel_;

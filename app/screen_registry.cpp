@@ -2,20 +2,10 @@
 
 #include <array>
 
+#include "gui/qt_text.h"
+
 namespace tallyo {
 namespace {
-
-struct ScreenKindInfo {
-  const char* caption;
-  const char* object_name;
-};
-
-constexpr std::array<ScreenKindInfo, kScreenKindCount> kKinds = {{
-    {"환경설정", "TFormVlData"},
-    {"정답카드 읽기", "TFormVlCard1"},
-    {"학생카드 읽기", "TFormVlCard2"},
-    {"점수카드 읽기", "TFormVlCard3"},
-}};
 
 // Function-local so registrations from other files' static objects find it
 // constructed whatever the order of initialisation.
@@ -41,12 +31,25 @@ WorkingScreen* CreateScreen(ScreenKind kind) {
   return screen;
 }
 
+std::optional<CardKindId> CardKindReadOn(ScreenKind kind) {
+  for (const CardKind& card_kind : kCardKinds) {
+    if (ReadingScreen(card_kind.id) == kind) return card_kind.id;
+  }
+  return std::nullopt;
+}
+
 QString ScreenCaption(ScreenKind kind) {
-  return QString::fromUtf8(kKinds[Index(kind)].caption);
+  if (std::optional<CardKindId> card = CardKindReadOn(kind)) {
+    return FromCp949(CardKindOf(*card).screen_caption);
+  }
+  return QStringLiteral("환경설정");
 }
 
 QString ScreenObjectName(ScreenKind kind) {
-  return QString::fromUtf8(kKinds[Index(kind)].object_name);
+  if (std::optional<CardKindId> card = CardKindReadOn(kind)) {
+    return QString::fromLatin1(CardKindOf(*card).screen_name);
+  }
+  return QStringLiteral("TFormVlData");
 }
 
 }  // namespace tallyo
