@@ -27,8 +27,6 @@ constexpr int kSecondDecimalMark = 100;
 // most .9.
 constexpr int kMostPoints = 255;
 constexpr int kMostDecimalPart = 9;
-// The most departments a bit set can name.
-constexpr int kMostDepartments = 30;
 
 int DirectionOf(bool across) {
   return across ? 1 : kVertical;

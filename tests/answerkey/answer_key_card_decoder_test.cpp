@@ -122,7 +122,7 @@ class AnswerKeyDecoderTest : public ::testing::Test {
   ScriptedDialogs dialogs;
   CellSheet sheet;
   LayoutRecord layout = TestLayout();
-  AnswerKeySelection selection{2, 3, "3"};
+  AnswerKeySelection selection{.grade = 2, .department = 3, .department_text = "3"};
   AnswerKeyCardList list{3};
 };
 

@@ -203,8 +203,9 @@ void ReadAndSaveStack(int school_kind) {
     })) << static_cast<int>(fault);
   }
 
-  const AnswerKeySelection selection{kGrade, school_kind == 1 ? 3 : 1,
-                                     school_kind == 1 ? "3" : "1"};
+  const AnswerKeySelection selection{.grade = kGrade,
+                                     .department = school_kind == 1 ? 3 : 1,
+                                     .department_text = school_kind == 1 ? "3" : "1"};
   ScriptedDialogs dialogs;
   const ExpectedReading expected =
       PlanReading(layout, stack, school_kind == 1 ? ",3" : "", dialogs);
