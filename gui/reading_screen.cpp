@@ -21,7 +21,9 @@ namespace tallyo {
 
 ReadingScreen::ReadingScreen(const QString& caption, const QString& object_name,
                              const Buttons& buttons, QWidget* parent)
-    : WorkingScreen(caption, parent), reader_(&DriverReader()) {
+    : WorkingScreen(caption, parent),
+      reader_(&DriverReader()),
+      focus_read_after_reset_(buttons.focus_read_after_reset) {
   setObjectName(object_name);
   body_ = new QVBoxLayout(this);
   top_row_ = new QHBoxLayout;
@@ -53,7 +55,7 @@ ReadingScreen::ReadingScreen(const QString& caption, const QString& object_name,
     delete_button_ = button("BitBtn5", QStringLiteral("줄 삭제"), buttons.delete_hint);
     connect(delete_button_, &QPushButton::clicked, this, &ReadingScreen::DeleteCard);
   }
-  reset_button_ = button("BitBtn4", QStringLiteral("초기화"),
+  reset_button_ = button("BitBtn4", buttons.reset_caption,
                          QStringLiteral("화면에 표시된 카드를 모두 삭제 후 다시 읽기"));
   connect(reset_button_, &QPushButton::clicked, this, &ReadingScreen::AskReset);
   if (!buttons.preview_hint.isEmpty()) {
@@ -114,6 +116,7 @@ void ReadingScreen::ResetScreen() {
   selection_boxes_->Reset();
   total_panel_->clear();
   SetReadCaption(QStringLiteral(" 카드 읽기"));
+  if (focus_read_after_reset_) read_button_->setFocus();
 }
 
 void ReadingScreen::SetReadCaption(const QString& caption) {
@@ -132,7 +135,7 @@ void ReadingScreen::SetButtonsEnabled(bool enabled) {
 void ReadingScreen::ReadCards() {
   if (IsReadLoopRunning()) return;
   std::optional<CardSelection> chosen = selection_boxes_->Take();
-  if (!chosen) return;
+  if (!chosen || !CheckSelection(*chosen)) return;
   selection_ = *chosen;
 
   // No second loop and no change of the list may start while this one lets
