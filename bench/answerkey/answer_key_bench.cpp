@@ -4,9 +4,13 @@
 //  - the whole path per sheet for a stack of cards read from an unpaced
 //    reader simulator: read, decode, enter into the list, with an observer
 //    that reads every cell of the new row and the detail texts as the grids
-//    would, against the sheet's time on the line at 38400 baud.
+//    would, against the sheet's time on the line at 38400 baud: the wall
+//    time (with an unpaced simulator, mostly the exchange with the other
+//    process) and the program's own processor time.
 // Exits with 1 when the path did not produce what the generated cards say,
 // so the smoke run in the test suite catches a broken path too.
+#include <time.h>
+
 #include <cstdio>
 #include <vector>
 
@@ -75,6 +79,14 @@ std::vector<cardgen::GeneratedAnswerKeyCard> Stack(const LayoutRecord& layout, i
   return cardgen::GenerateAnswerKeyCardStack(layout, options);
 }
 
+// Processor time of this process in seconds: what the program spends on a
+// sheet, apart from the simulator and the waits for its bytes.
+double ProcessorSecondsNow() {
+  timespec ts;
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
 const AnswerKeySelection kSelection{.grade = 1, .department = 1, .department_text = "1"};
 
 bool MeasureDecoding(const LayoutRecord& layout, int repeats) {
@@ -136,8 +148,10 @@ bool MeasurePath(const LayoutRecord& layout, int cards) {
     return result;
   };
   const double start = bench::SecondsNow();
+  const double processor_start = ProcessorSecondsNow();
   const bool ran = RunReadLoop(steps);
   const double seconds = bench::SecondsNow() - start;
+  const double processor_seconds = ProcessorSecondsNow() - processor_start;
   list.SetObserver(nullptr);
 
   const double per_sheet = seconds / cards;
@@ -148,8 +162,9 @@ bool MeasurePath(const LayoutRecord& layout, int cards) {
       cards, list.Count(), per_sheet * 1e6, decode_seconds / cards * 1e6);
   std::printf(
       "whole path: wire time of a sheet at 38400 baud %.2f ms (%ld bytes per sheet); the path "
-      "takes %.2f %% of it\n",
-      wire_seconds * 1e3, wire_bytes / cards, per_sheet / wire_seconds * 100);
+      "takes %.2f %% of it, the program's processor time %.1f us per sheet %.2f %% of it\n",
+      wire_seconds * 1e3, wire_bytes / cards, per_sheet / wire_seconds * 100,
+      processor_seconds / cards * 1e6, processor_seconds / cards / wire_seconds * 100);
   if (!ran || decoded != cards || list.Count() != cards || reader.characters == 0) {
     std::printf("whole path: expected %d sheets and %d cards in the list\n", cards, cards);
     return false;
