@@ -2,49 +2,25 @@
 
 #include <algorithm>
 #include <iterator>
+#include <limits>
 #include <vector>
 
 #include "core/card_limits.h"
 #include "core/layout_items.h"
+#include "tools/cardgen/point_marks.h"
+#include "tools/cardgen/sheet_writer.h"
 
 namespace tallyo::cardgen {
 namespace {
 
 namespace items = student_items;
 
-// Reading directions follow the timing marks: with the marks at the top of
-// the card lines count up and columns down, at the bottom the reverse.
-struct Signs {
-  int line;
-  int column;
-};
-
-// Where the digits of a field lie: its first cell, the skips between
-// positions and whether a digit's positions run along a line ("가로방향")
-// or along a column ("세로방향").
-struct DigitRun {
-  int column;
-  int line;
-  int skip_column;
-  int skip_line;
-  bool along_line;
-};
-
-// A cell off the sheet is left out: the reader could not see it either.
-void MarkOnSheet(Sheet& sheet, int column, int line) {
-  if (column >= 1 && column <= kSheetColumns && line >= 1 && line <= kSheetLines) {
-    sheet.Mark(column, line);
-  }
-}
-
 class CardWriter {
  public:
   CardWriter(const LayoutRecord& layout, const StudentCardContent& card)
-      : layout_(layout), card_(card) {
-    signs_.line = layout.Setting(1) == 1 ? 1 : -1;
-    signs_.column = -signs_.line;
-    sheet_.columns = std::clamp(layout.Item(kCardColumnsItem), 1, kSheetColumns);
-  }
+      : layout_(layout),
+        card_(card),
+        writer_(layout.Item(kCardColumnsItem), SignsOfTimingMarks(layout.Setting(1))) {}
 
   Sheet Write() {
     WriteAbsence();
@@ -55,7 +31,7 @@ class CardWriter {
     WritePointMarks(true);
     WritePointMarks(false);
     for (const CellPosition& cell : card_.stray_marks) Mark(cell.column, cell.line);
-    return sheet_;
+    return writer_.sheet();
   }
 
  private:
@@ -64,43 +40,18 @@ class CardWriter {
     return {place.column, place.line, place.skip_column, place.skip_line, along_line};
   }
 
-  // Digit `digit` of the run with the mark at 0-based `position`.
-  void MarkDigit(const DigitRun& run, int digit, int position) {
-    int column = run.column;
-    int line = run.line;
-    int column_step = (run.skip_column + 1) * signs_.column;
-    int line_step = (run.skip_line + 1) * signs_.line;
-    if (run.along_line) {
-      column += position * column_step;
-      line += digit * line_step;
-    } else {
-      column += digit * column_step;
-      line += position * line_step;
-    }
-    Mark(column, line);
-  }
-
   // Writes one digit of `positions` cells with its mark at `value`, unless
   // a fault says otherwise. `digit_index` names the digit for the faults,
   // `run_digit` places it within the run.
   void WriteDigit(DigitField field, int digit_index, const DigitRun& run, int run_digit,
                   int positions, int value) {
-    const DigitFault* fault = nullptr;
+    DigitMark how = DigitMark::kRight;
     for (const DigitFault& f : card_.digit_faults) {
-      if (f.field == field && f.digit == digit_index) fault = &f;
+      if (f.field == field && f.digit == digit_index) {
+        how = f.kind == DigitFault::Kind::kBlank ? DigitMark::kBlank : DigitMark::kTwoMarks;
+      }
     }
-    if (fault && fault->kind == DigitFault::Kind::kBlank) return;
-    bool markable = value >= 0 && value < positions;
-    if (!fault) {
-      if (markable) MarkDigit(run, run_digit, value);
-      return;
-    }
-    // Two marks: the right one and its neighbour (the first two positions
-    // when the value has no position of its own).
-    if (positions < 2) return;
-    int first = markable ? value : 0;
-    MarkDigit(run, run_digit, first);
-    MarkDigit(run, run_digit, (first + 1) % positions);
+    writer_.WriteDigit(run, run_digit, positions, value, how);
   }
 
   void WriteAbsence() {
@@ -148,8 +99,8 @@ class CardWriter {
   void WriteAnswers() {
     int question_count = std::min(layout_.Item(items::kQuestionCount), kMostQuestions);
     int options = layout_.Setting(5) == 0 ? 4 : 5;
-    int option_column_step = (layout_.Item(items::kQuestionSkipColumn) + 1) * signs_.column;
-    int option_line_step = (layout_.Item(items::kQuestionSkipLine) + 1) * signs_.line;
+    int option_column_step = (layout_.Item(items::kQuestionSkipColumn) + 1) * signs().column;
+    int option_line_step = (layout_.Item(items::kQuestionSkipLine) + 1) * signs().line;
     bool options_along_line = layout_.Setting(4) == 0;
     int q = 0;
     for (const CellItems& block : items::kAnswerBlocks) {
@@ -213,33 +164,25 @@ class CardWriter {
            ++i) {
         uint64_t bits = marks[static_cast<size_t>(q)];
         ++q;
-        for (int m = 0; m < rows * per_row && m < 64; ++m) {
-          if ((bits & (uint64_t{1} << m)) == 0) continue;
-          int row = m / per_row;
-          int j = m % per_row;
-          if (rows_along_line) {
-            Mark(column + j * (skip_column + 1) * signs_.column, line + row * signs_.line);
-          } else {
-            Mark(column + row * signs_.column, line + j * (skip_line + 1) * signs_.line);
-          }
-        }
+        writer_.MarkRows(column, line, bits, rows, per_row, skip_column, skip_line,
+                         rows_along_line);
         if (rows_along_line) {
-          line += (skip_line + 1) * signs_.line;
+          line += (skip_line + 1) * signs().line;
         } else {
-          column += (skip_column + 1) * signs_.column;
+          column += (skip_column + 1) * signs().column;
         }
       }
-      column = block_column + layout_.Item(items::kScoredBlockColumnMove) * signs_.column;
-      line = block_line + layout_.Item(items::kScoredBlockLineMove) * signs_.line;
+      column = block_column + layout_.Item(items::kScoredBlockColumnMove) * signs().column;
+      line = block_line + layout_.Item(items::kScoredBlockLineMove) * signs().line;
     }
   }
 
-  void Mark(int column, int line) { MarkOnSheet(sheet_, column, line); }
+  void Mark(int column, int line) { writer_.Mark(column, line); }
+  const Signs& signs() const { return writer_.signs(); }
 
   const LayoutRecord& layout_;
   const StudentCardContent& card_;
-  Signs signs_{};
-  Sheet sheet_;
+  SheetWriter writer_;
 };
 
 }  // namespace
@@ -283,45 +226,21 @@ int PointMarkTenths(const LayoutRecord& layout, bool integer_part, int m) {
                       : layout.Item(items::kDecimalPointMarks.points[mark]);
 }
 
-namespace {
-
-// Every choice of marks of one part with what it is worth: all subsets where
-// marks add up, else no mark or a single one.
-std::vector<std::pair<uint64_t, int>> PartChoices(const LayoutRecord& layout, bool integer_part) {
-  const PointMarkItems& point_items =
-      integer_part ? items::kIntegerPointMarks : items::kDecimalPointMarks;
-  const int marks = std::clamp(layout.Item(point_items.total), 0, kMostPointMarks);
-  const bool summed = layout.Setting(7) == 1;
-  std::vector<std::pair<uint64_t, int>> choices = {{0, 0}};
-  if (layout.Item(point_items.start.column) == 0) return choices;
-  if (!summed) {
-    for (int m = 0; m < marks; ++m) {
-      choices.push_back({uint64_t{1} << m, PointMarkTenths(layout, integer_part, m)});
-    }
-    return choices;
-  }
-  for (uint64_t bits = 1; bits < (uint64_t{1} << marks); ++bits) {
-    int value = 0;
-    for (int m = 0; m < marks; ++m) {
-      if (bits & (uint64_t{1} << m)) value += PointMarkTenths(layout, integer_part, m);
-    }
-    choices.push_back({bits, value});
-  }
-  return choices;
-}
-
-}  // namespace
-
 std::optional<std::pair<uint64_t, uint64_t>> PointMarksForScore(const LayoutRecord& layout,
                                                                 int tenths) {
-  const auto integer_choices = PartChoices(layout, true);
-  const auto decimal_choices = PartChoices(layout, false);
-  for (const auto& [integer_marks, integer_value] : integer_choices) {
-    for (const auto& [decimal_marks, decimal_value] : decimal_choices) {
-      if (integer_value + decimal_value == tenths) return std::pair{integer_marks, decimal_marks};
+  PointMarkValues values;
+  values.summed = layout.Setting(7) == 1;
+  for (bool integer_part : {true, false}) {
+    const PointMarkItems& point_items =
+        integer_part ? items::kIntegerPointMarks : items::kDecimalPointMarks;
+    if (layout.Item(point_items.start.column) == 0) continue;
+    const int marks = std::clamp(layout.Item(point_items.total), 0, kMostPointMarks);
+    for (int m = 0; m < marks; ++m) {
+      (integer_part ? values.integer : values.decimal)
+          .push_back(PointMarkTenths(layout, integer_part, m));
     }
   }
-  return std::nullopt;
+  return PointMarksFor(values, tenths, std::numeric_limits<int>::max());
 }
 
 }  // namespace tallyo::cardgen
