@@ -26,20 +26,10 @@ QFont GridFont(bool bold) {
 }  // namespace
 
 AnswerKeyCardGridModel::AnswerKeyCardGridModel(const AnswerKeyCardList& list, QObject* parent)
-    : QAbstractTableModel(parent),
+    : CardListTableModel(list.Count(), list.ColumnCount(), parent),
       list_(list),
-      rows_(list.Count()),
-      columns_(list.ColumnCount()),
       font_(GridFont(false)),
       subject_font_(GridFont(true)) {}
-
-int AnswerKeyCardGridModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : std::max(rows_, 1);
-}
-
-int AnswerKeyCardGridModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : columns_;
-}
 
 int AnswerKeyCardGridModel::ColumnWidth(int column) {
   return column < kAnswerKeyFirstAnswerColumn ? 40 : 30;
@@ -110,22 +100,11 @@ QVariant AnswerKeyCardGridModel::Background(int row, int column) const {
 }
 
 void AnswerKeyCardGridModel::CardsReset() {
-  beginResetModel();
-  rows_ = list_.Count();
-  columns_ = list_.ColumnCount();
-  endResetModel();
+  ShowReset(list_.Count(), list_.ColumnCount());
 }
 
 void AnswerKeyCardGridModel::CardAppended(int row) {
-  if (row > 1) {
-    beginInsertRows({}, row - 1, row - 1);
-    rows_ = row;
-    endInsertRows();
-  } else {
-    // The first card fills the grid's empty row.
-    rows_ = row;
-    emit dataChanged(index(0, 0), index(0, columns_ - 1));
-  }
+  ShowAppended(row);
 }
 
 }  // namespace tallyo

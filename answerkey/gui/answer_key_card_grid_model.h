@@ -4,20 +4,17 @@
 // i + 1; with no card the grid keeps one empty row.
 #pragma once
 
-#include <QAbstractTableModel>
-
 #include "answerkey/answer_key_card_list.h"
+#include "gui/card_list_table_model.h"
 
 namespace tallyo {
 
-class AnswerKeyCardGridModel : public QAbstractTableModel {
+class AnswerKeyCardGridModel : public CardListTableModel {
   Q_OBJECT
 
  public:
   explicit AnswerKeyCardGridModel(const AnswerKeyCardList& list, QObject* parent = nullptr);
 
-  int rowCount(const QModelIndex& parent = {}) const override;
-  int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
@@ -33,8 +30,6 @@ class AnswerKeyCardGridModel : public QAbstractTableModel {
   QVariant Background(int row, int column) const;
 
   const AnswerKeyCardList& list_;
-  int rows_ = 0;  // cards shown, as the view knows them
-  int columns_ = 0;
   QVariant font_;          // every cell and the header
   QVariant subject_font_;  // the subject column's cards
 };
