@@ -20,7 +20,8 @@ class CardWriter {
   CardWriter(const LayoutRecord& layout, const StudentCardContent& card)
       : layout_(layout),
         card_(card),
-        writer_(layout.Item(kCardColumnsItem), SignsOfTimingMarks(layout.Setting(1))) {}
+        writer_(layout.Item(kCardColumnsItem),
+                SignsOfTimingMarks(layout.Setting(items::kTimingMarkSetting))) {}
 
   Sheet Write() {
     WriteAbsence();
@@ -62,12 +63,12 @@ class CardWriter {
   }
 
   void WriteIdentification() {
-    bool id_along_line = layout_.Setting(2) == 1;
+    bool id_along_line = layout_.Setting(items::kIdentityDirectionSetting) == 1;
     WriteDigit(DigitField::kGrade, 0, RunAt(items::kGrade, id_along_line), 0, 3, card_.grade - 1);
 
     if (layout_.Item(items::kDepartment.column) != 0) {
       DigitRun run = RunAt(items::kDepartment, id_along_line);
-      if (layout_.Setting(0) == 1) {
+      if (layout_.Setting(items::kCardKindSetting) == 1) {
         WriteDigit(DigitField::kDepartment, 0, run, 0, 10, card_.department / 10);
         WriteDigit(DigitField::kDepartment, 1, run, 1, 10, card_.department % 10);
       } else {
@@ -77,7 +78,7 @@ class CardWriter {
     }
 
     if (layout_.Item(items::kSubject.column) != 0) {
-      DigitRun run = RunAt(items::kSubject, layout_.Setting(3) == 1);
+      DigitRun run = RunAt(items::kSubject, layout_.Setting(items::kSubjectDirectionSetting) == 1);
       WriteDigit(DigitField::kSubject, 0, run, 0, 10, card_.subject / 10);
       WriteDigit(DigitField::kSubject, 1, run, 1, 10, card_.subject % 10);
     }
@@ -98,10 +99,10 @@ class CardWriter {
 
   void WriteAnswers() {
     int question_count = std::min(layout_.Item(items::kQuestionCount), kMostQuestions);
-    int options = layout_.Setting(5) == 0 ? 4 : 5;
+    int options = layout_.Setting(items::kOptionCountSetting) == 0 ? 4 : 5;
     int option_column_step = (layout_.Item(items::kQuestionSkipColumn) + 1) * signs().column;
     int option_line_step = (layout_.Item(items::kQuestionSkipLine) + 1) * signs().line;
-    bool options_along_line = layout_.Setting(4) == 0;
+    bool options_along_line = layout_.Setting(items::kAnswerArrangementSetting) == 0;
     int q = 0;
     for (const CellItems& block : items::kAnswerBlocks) {
       if (q >= question_count) break;
@@ -132,7 +133,7 @@ class CardWriter {
   // decimal part.
   void WriteScore(DigitField field, const ScoreFieldItems& digits, int tenths) {
     if (tenths < 0 || layout_.Item(digits.integer.column) == 0) return;
-    bool along_line = layout_.Setting(8) == 1;
+    bool along_line = layout_.Setting(items::kScoreDirectionSetting) == 1;
     DigitRun integer_run = RunAt(digits.integer, along_line);
     WriteDigit(field, 0, integer_run, 0, 10, tenths / 100 % 10);
     WriteDigit(field, 1, integer_run, 1, 10, tenths / 10 % 10);
@@ -151,7 +152,7 @@ class CardWriter {
     int skip_line = start.skip_line;
     int rows = layout_.Item(point_items.rows);
     int per_row = layout_.Item(point_items.per_row);
-    bool rows_along_line = layout_.Setting(6) == 0;
+    bool rows_along_line = layout_.Setting(items::kScoredArrangementSetting) == 0;
     const auto& marks = integer_part ? card_.integer_point_marks : card_.decimal_point_marks;
 
     int column = start.column;
@@ -199,7 +200,7 @@ Sheet LayoutFootprint(const LayoutRecord& layout) {
     StudentCardContent card;
     int digit = v % 10;
     card.grade = v + 1;
-    card.department = layout.Setting(0) == 1 ? 11 * digit : v + 1;
+    card.department = layout.Setting(items::kCardKindSetting) == 1 ? 11 * digit : v + 1;
     card.subject = 11 * digit;
     card.class_number = layout.Item(items::kClassDigits) == 1 ? v : 11 * digit;
     card.number = 11 * digit;
@@ -229,7 +230,7 @@ int PointMarkTenths(const LayoutRecord& layout, bool integer_part, int m) {
 std::optional<std::pair<uint64_t, uint64_t>> PointMarksForScore(const LayoutRecord& layout,
                                                                 int tenths) {
   PointMarkValues values;
-  values.summed = layout.Setting(7) == 1;
+  values.summed = layout.Setting(items::kPointMarksSetting) == 1;
   for (bool integer_part : {true, false}) {
     const PointMarkItems& point_items =
         integer_part ? items::kIntegerPointMarks : items::kDecimalPointMarks;
