@@ -52,9 +52,11 @@ int PartValue(uint64_t marked, const LayoutRecord& layout,
   return value;
 }
 
-class SheetReader {
+// The walk over the fields of one sheet: every mark read through the sheet's
+// mark questions, each field named before it is read, nothing asked.
+class FieldReading {
  public:
-  SheetReader(SheetMarks& marks, const LayoutRecord& layout)
+  FieldReading(SheetMarks& marks, const LayoutRecord& layout)
       : marks_(marks), layout_(layout), settings_(AnswerKeySettingsOf(layout)) {}
 
   std::string Digits(const FieldItems& field, bool across, int count, int positions, char first,
@@ -316,7 +318,7 @@ bool HasFaultyDigit(const std::string& text) {
 AnswerKeySheetReading ReadAnswerKeySheet(SheetMarks& marks, const LayoutRecord& layout,
                                          const AnswerKeySelection& selection, int school_kind,
                                          bool force_department_one) {
-  SheetReader reader(marks, layout);
+  FieldReading reader(marks, layout);
   AnswerKeySheetReading reading;
   reading.department_text = reader.Department(selection, school_kind, force_department_one);
   reading.grade_text = reader.Grade();
