@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/help.h"
@@ -124,11 +126,14 @@ void TFormVlMenu::CloseScreens() {
 }
 
 void TFormVlMenu::OpenScreen(ScreenKind kind) {
-  // Cards are being read: the screen that reads them must stay until its
-  // loop has ended.
-  if (IsReadLoopRunning()) return;
   WorkingScreen* requested = screen(kind);
   if (requested && requested == current_screen_) return;
+  // Cards are being read: the screen that reads them must stay until its
+  // loop has ended after the sheet in hand; the other screen comes then.
+  if (IsReadLoopRunning()) {
+    AfterReading([this, kind] { OpenScreen(kind); });
+    return;
+  }
   CloseScreens();
   WorkingScreen* created = CreateScreen(kind);
   screens_[static_cast<int>(kind)] = created;
@@ -139,8 +144,16 @@ void TFormVlMenu::ShowHelp() {
   OpenHelp();
 }
 
+void TFormVlMenu::AfterReading(std::function<void()> action) {
+  // Posted, so that it runs once the reading screen's loop has returned.
+  EndReadLoop([self = QPointer<TFormVlMenu>(this), action = std::move(action)] {
+    if (self) QTimer::singleShot(0, self.data(), action);
+  });
+}
+
 void TFormVlMenu::closeEvent(QCloseEvent* event) {
   if (IsReadLoopRunning()) {
+    AfterReading([this] { close(); });
     event->ignore();
     return;
   }

@@ -39,7 +39,8 @@ class TFormVlMenu : public QWidget {
   // each one's own close handling runs, then it is destroyed and forgotten.
   void CloseScreens();
   // A screen button: nothing when that screen is shown; otherwise every
-  // screen is closed and a new one of the kind is shown.
+  // screen is closed and a new one of the kind is shown. While cards are
+  // read that happens once the loop has ended after the sheet in hand.
   void OpenScreen(ScreenKind kind);
 
   // The buttons of the bar: a reading screen's per card kind ("VlCard2",
@@ -62,6 +63,9 @@ class TFormVlMenu : public QWidget {
  private:
   PictureButton* AddButton(const QString& name, ButtonGlyph glyph, const QString& caption,
                            std::function<void()> click);
+  // Ends the running read loop after the sheet in hand; `action` follows
+  // once the loop has returned.
+  void AfterReading(std::function<void()> action);
 
   QWidget* button_bar_;
   ClientPanelWidget* client_panel_;

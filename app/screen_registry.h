@@ -27,6 +27,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "core/card_kinds.h"
 #include "gui/working_screen.h"
@@ -66,8 +67,11 @@ struct ScreenRegistration {
 // A new screen of the kind: the registered one, or the plain empty screen.
 WorkingScreen* CreateScreen(ScreenKind kind);
 
-// The caption ("학생카드 읽기", ...) and designer name of each kind: a reading
-// screen's from its card kind.
+// The kind of card a screen reads; nothing for the settings screen.
+std::optional<CardKindId> CardKindReadOn(ScreenKind kind);
+
+// The caption ("학생카드 읽기", ...) and designer name of each kind; those of
+// the reading screens come from the card-kind table.
 QString ScreenCaption(ScreenKind kind);
 QString ScreenObjectName(ScreenKind kind);
 

@@ -11,7 +11,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/card_kinds.h"
 #include "core/messages.h"
+#include "core/reading_layout.h"
 #include "core/user_dialogs.h"
 #include "gui/fixed_columns_table_view.h"
 #include "gui/qt_text.h"
@@ -19,12 +21,12 @@
 
 namespace tallyo {
 
-ReadingScreen::ReadingScreen(const QString& caption, const QString& object_name,
-                             const Buttons& buttons, QWidget* parent)
-    : WorkingScreen(caption, parent),
+ReadingScreen::ReadingScreen(CardKindId kind, const Buttons& buttons, QWidget* parent)
+    : WorkingScreen(FromCp949(CardKindOf(kind).screen_caption), parent),
+      kind_(CardKindOf(kind)),
       reader_(&DriverReader()),
       focus_read_after_reset_(buttons.focus_read_after_reset) {
-  setObjectName(object_name);
+  setObjectName(QString::fromLatin1(kind_.screen_name));
   body_ = new QVBoxLayout(this);
   top_row_ = new QHBoxLayout;
   body_->addLayout(top_row_);
@@ -67,6 +69,24 @@ ReadingScreen::ReadingScreen(const QString& caption, const QString& object_name,
   total_panel_ = new QLabel;
   total_panel_->setObjectName(QStringLiteral("TotPanel"));
 
+  // Shown while the reader keeps the loop waiting.
+  wait_bar_ = new QFrame;
+  wait_bar_->setObjectName(QStringLiteral("WaitBar"));
+  wait_bar_->setStyleSheet(QStringLiteral("#WaitBar { background: #FFF3B0; }"));
+  auto* wait_layout = new QHBoxLayout(wait_bar_);
+  auto* wait_text = new QLabel(QStringLiteral("리더의 응답을 기다리는 중입니다"));
+  wait_text->setObjectName(QStringLiteral("WaitText"));
+  auto* stop_button = new QPushButton(QStringLiteral("읽기 멈춤"));
+  stop_button->setObjectName(QStringLiteral("StopWaitButton"));
+  stop_button->setAccessibleName(stop_button->text());
+  stop_button->setToolTip(QStringLiteral("리더를 더 기다리지 않고 카드 읽기를 멈춥니다"));
+  connect(stop_button, &QPushButton::clicked, this, &ReadingScreen::StopWaiting);
+  wait_layout->addWidget(wait_text);
+  wait_layout->addWidget(stop_button);
+  wait_layout->addStretch();
+  body_->addWidget(wait_bar_);
+  wait_bar_->hide();
+
   QLineEdit* last_box = selection_boxes_->subject_box() != nullptr
                             ? selection_boxes_->subject_box()
                             : selection_boxes_->department_box();
@@ -96,10 +116,21 @@ void ReadingScreen::PlaceParts(const Parts& parts) {
   body_->addWidget(card_grid_, 1);
 }
 
+void ReadingScreen::KeepOptions(std::vector<IniOption> table) {
+  options_.SetTable(kind_.options_key_prefix, std::move(table));
+}
+
 void ReadingScreen::FormShow() {
   options_.Load();
   TakeLayout();
+  card_config_shortfall_.clear();
+  for (const CardKind& kind : kCardKinds) {
+    if (objectName() == QLatin1String(kind.screen_name)) {
+      card_config_shortfall_ = CardConfigShortfall(kind.id);
+    }
+  }
   ResetScreen();
+  if (!card_config_shortfall_.empty()) ShowWarning(card_config_shortfall_);
 }
 
 void ReadingScreen::FormClose() {
@@ -113,7 +144,7 @@ void ReadingScreen::FormClose() {
 void ReadingScreen::ResetScreen() {
   ClearCards();
   selection_ = {};
-  selection_boxes_->Reset();
+  if (!selection_boxes_->Reset()) read_button_->setFocus();  // no box left to fill
   total_panel_->clear();
   SetReadCaption(QStringLiteral(" 카드 읽기"));
   if (focus_read_after_reset_) read_button_->setFocus();
@@ -134,6 +165,11 @@ void ReadingScreen::SetButtonsEnabled(bool enabled) {
 
 void ReadingScreen::ReadCards() {
   if (IsReadLoopRunning()) return;
+  // The layout or the reader settings taken from a damaged CARD.CFG.
+  if (!card_config_shortfall_.empty()) {
+    ShowWarning(card_config_shortfall_);
+    return;
+  }
   std::optional<CardSelection> chosen = selection_boxes_->Take();
   if (!chosen || !CheckSelection(*chosen)) return;
   selection_ = *chosen;
@@ -156,11 +192,23 @@ void ReadingScreen::ReadCards() {
     return alive ? result : -1;  // closed while a question was open: no further sheet
   };
   steps.refresh_now = [this, alive] { return alive && entered_in_loop_ % refresh_interval_ == 0; };
+  steps.show_waiting = [this, alive](bool waiting) {
+    if (alive) ShowWaiting(waiting);
+  };
   SheetReader* reader = reader_;
   bool ran = RunReadLoop(steps, *reader);
   if (!alive) return;
+  ShowWaiting(false);
   SetButtonsEnabled(true);
   if (ran) card_grid_->scrollToBottom();  // a reader that did not open leaves the grid alone
+}
+
+void ReadingScreen::ShowWaiting(bool waiting) {
+  wait_bar_->setVisible(waiting);
+}
+
+void ReadingScreen::StopWaiting() {
+  StopReaderWait();
 }
 
 void ReadingScreen::SaveCards() {

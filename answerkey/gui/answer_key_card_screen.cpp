@@ -17,7 +17,7 @@
 namespace tallyo {
 
 TFormVlCard1::TFormVlCard1(QWidget* parent)
-    : ReadingScreen(QStringLiteral("정답카드 읽기"), QStringLiteral("TFormVlCard1"),
+    : ReadingScreen(CardKindId::kAnswerKey,
                     {.subject_box = false,
                      .delete_hint = {},
                      .preview_hint = {},
@@ -31,7 +31,8 @@ TFormVlCard1::TFormVlCard1(QWidget* parent)
               .beside_total = grids_->detail_grid(),
               .under_top_row = nullptr,
               .card_grid = grids_->card_grid()});
-  KeepOptions({{selection_boxes().grade_list(), "vl_card1_HakCombo", "0"}});
+  // The grade in tallyo.ini ("vl_card1_" and the key).
+  KeepOptions({{selection_boxes().grade_list(), "HakCombo", "0"}});
 }
 
 TFormVlCard1::~TFormVlCard1() = default;
@@ -69,7 +70,7 @@ ReadLoopSteps TFormVlCard1::SheetSteps() {
   return steps;
 }
 
-static const ScreenRegistration kAnswerKeyScreen(ScreenKind::kAnswerKeyCard,
+static const ScreenRegistration kAnswerKeyScreen(ReadingScreen(CardKindId::kAnswerKey),
                                                  [] { return new TFormVlCard1; });
 
 }  // namespace tallyo

@@ -15,7 +15,7 @@ class ClassSummaryModel;
 class FixedColumnsTableView;
 class StudentCardGridModel;
 
-class StudentCardGrids : private StudentCardListObserver {
+class StudentCardGrids : public StudentCardListObserver {
  public:
   // Observes `list`, which must outlive the grids; `card_entered` hears of
   // every card appended (its 1-based row).
@@ -28,10 +28,6 @@ class StudentCardGrids : private StudentCardListObserver {
   FixedColumnsTableView* card_grid() const { return card_grid_; }
   QTableView* summary_grid() const { return summary_grid_; }
 
- private:
-  // Column widths and the current cells after the list was emptied.
-  void ApplyShape();
-
   // StudentCardListObserver
   void CardsReset() override;
   void CardAppended(int row) override;
@@ -39,6 +35,10 @@ class StudentCardGrids : private StudentCardListObserver {
   void CardRemoved(int row) override;
   void ClassSummaryChanged(int column, bool added) override;
   void ShowCard(int row) override;
+
+ private:
+  // Column widths and the current cells after the list was emptied.
+  void ApplyShape();
 
   StudentCardList& list_;
   std::function<void(int row)> card_entered_;
