@@ -44,17 +44,19 @@ void ClientPanelWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
-TFormVlMenu::TFormVlMenu(QWidget* parent) : QWidget(parent) {
+TFormVlMenu::TFormVlMenu(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("TFormVlMenu"));
   setWindowTitle(QStringLiteral("Velmor OMR 카드리딩 프로그램 - 2011.05.02a"));
   resize(1024, 720);
 
-  button_bar_ = new ButtonBar(this);
+  auto* frame = new QWidget(this);
+  setCentralWidget(frame);
+  button_bar_ = new ButtonBar(frame);
   auto* bar_layout = new QHBoxLayout(button_bar_);
   bar_layout->setContentsMargins(4, 0, 4, 0);
   bar_layout->setSpacing(3);
   for (const CardKind& kind : kCardKinds) {
-    const ScreenKind screen = ReadingScreen(kind.id);
+    const ScreenKind screen = ScreenKindOf(kind.id);
     AddButton(QString::fromLatin1(kind.menu_button_name), CardGlyph(kind.id), ScreenCaption(screen),
               [this, screen] { OpenScreen(screen); });
   }
@@ -67,10 +69,10 @@ TFormVlMenu::TFormVlMenu(QWidget* parent) : QWidget(parent) {
             nullptr);
   bar_layout->addStretch();
 
-  client_panel_ = new ClientPanelWidget(this);
+  client_panel_ = new ClientPanelWidget(frame);
   client_panel_->setObjectName(QStringLiteral("ClientPanel"));
 
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(button_bar_);
@@ -93,7 +95,7 @@ void TFormVlMenu::showEvent(QShowEvent* event) {
     shown_once_ = true;
     FormShow();
   }
-  QWidget::showEvent(event);
+  QMainWindow::showEvent(event);
 }
 
 void TFormVlMenu::FormShow() {
@@ -141,7 +143,7 @@ void TFormVlMenu::OpenScreen(ScreenKind kind) {
 }
 
 void TFormVlMenu::ShowHelp() {
-  OpenHelp();
+  OpenHelp(this);
 }
 
 void TFormVlMenu::AfterReading(std::function<void()> action) {

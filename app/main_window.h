@@ -1,7 +1,10 @@
 // TFormVlMenu: the main window. A bar of picture buttons above the client
-// panel, which shows one working screen at a time over the welcome panel.
+// panel, which shows one working screen at a time over the welcome panel. A
+// QMainWindow, so accessibility tools find it as the program's window, named
+// by its title.
 #pragma once
 
+#include <QMainWindow>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -26,7 +29,7 @@ class ClientPanelWidget : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 };
 
-class TFormVlMenu : public QWidget {
+class TFormVlMenu : public QMainWindow {
   Q_OBJECT
 
  public:

@@ -7,6 +7,14 @@
 namespace tallyo {
 namespace {
 
+// The card kind a reading screen reads; nothing for the settings screen.
+const CardKind* CardKindRead(ScreenKind kind) {
+  for (const CardKind& card_kind : kCardKinds) {
+    if (ScreenKindOf(card_kind.id) == kind) return &card_kind;
+  }
+  return nullptr;
+}
+
 // Function-local so registrations from other files' static objects find it
 // constructed whatever the order of initialisation.
 std::array<ScreenFactory, kScreenKindCount>& Factories() {
@@ -31,25 +39,14 @@ WorkingScreen* CreateScreen(ScreenKind kind) {
   return screen;
 }
 
-std::optional<CardKindId> CardKindReadOn(ScreenKind kind) {
-  for (const CardKind& card_kind : kCardKinds) {
-    if (ReadingScreen(card_kind.id) == kind) return card_kind.id;
-  }
-  return std::nullopt;
-}
-
 QString ScreenCaption(ScreenKind kind) {
-  if (std::optional<CardKindId> card = CardKindReadOn(kind)) {
-    return FromCp949(CardKindOf(*card).screen_caption);
-  }
-  return QStringLiteral("환경설정");
+  const CardKind* card_kind = CardKindRead(kind);
+  return card_kind ? FromCp949(card_kind->screen_caption) : QStringLiteral("환경설정");
 }
 
 QString ScreenObjectName(ScreenKind kind) {
-  if (std::optional<CardKindId> card = CardKindReadOn(kind)) {
-    return QString::fromLatin1(CardKindOf(*card).screen_name);
-  }
-  return QStringLiteral("TFormVlData");
+  const CardKind* card_kind = CardKindRead(kind);
+  return card_kind ? QString::fromLatin1(card_kind->screen_name) : QStringLiteral("TFormVlData");
 }
 
 }  // namespace tallyo

@@ -18,7 +18,7 @@
 //
 //   // At namespace scope in the screen's .cpp:
 //   static const tallyo::ScreenRegistration kStudentScreen(
-//       tallyo::ReadingScreen(tallyo::CardKindId::kStudent), [] { return new TFormVlCard2; });
+//       tallyo::ScreenKindOf(tallyo::CardKindId::kStudent), [] { return new TFormVlCard2; });
 //
 // The program links every object of the Qt library, so such a registration
 // runs before main() without anyone naming it. Until a kind is registered, its
@@ -27,7 +27,6 @@
 
 #include <QString>
 #include <functional>
-#include <optional>
 
 #include "core/card_kinds.h"
 #include "gui/working_screen.h"
@@ -39,7 +38,7 @@ enum class ScreenKind { kSettings, kAnswerKeyCard, kStudentCard, kScoreCard };
 constexpr int kScreenKindCount = 4;
 
 // The reading screen of a card kind.
-constexpr ScreenKind ReadingScreen(CardKindId id) {
+constexpr ScreenKind ScreenKindOf(CardKindId id) {
   switch (id) {
     case CardKindId::kStudent:
       return ScreenKind::kStudentCard;
@@ -67,11 +66,8 @@ struct ScreenRegistration {
 // A new screen of the kind: the registered one, or the plain empty screen.
 WorkingScreen* CreateScreen(ScreenKind kind);
 
-// The kind of card a screen reads; nothing for the settings screen.
-std::optional<CardKindId> CardKindReadOn(ScreenKind kind);
-
-// The caption ("학생카드 읽기", ...) and designer name of each kind; those of
-// the reading screens come from the card-kind table.
+// The caption ("학생카드 읽기", ...) and designer name of each kind: a reading
+// screen's from its card kind.
 QString ScreenCaption(ScreenKind kind);
 QString ScreenObjectName(ScreenKind kind);
 

@@ -21,16 +21,16 @@
 
 namespace tallyo {
 
-ReadingScreen::ReadingScreen(CardKindId kind, const Buttons& buttons, QWidget* parent)
+ReadingScreen::ReadingScreen(CardKindId kind, const Controls& controls, QWidget* parent)
     : WorkingScreen(FromCp949(CardKindOf(kind).screen_caption), parent),
       kind_(CardKindOf(kind)),
       reader_(&DriverReader()),
-      focus_read_after_reset_(buttons.focus_read_after_reset) {
+      focus_read_after_reset_(controls.focus_read_after_reset) {
   setObjectName(QString::fromLatin1(kind_.screen_name));
   body_ = new QVBoxLayout(this);
   top_row_ = new QHBoxLayout;
   body_->addLayout(top_row_);
-  selection_boxes_ = new SelectionBoxes(buttons.subject_box);
+  selection_boxes_ = new SelectionBoxes(controls.subject_box);
   top_row_->addWidget(selection_boxes_);
 
   read_button_ = new QPushButton(QStringLiteral(" 카드 읽기"));
@@ -53,16 +53,16 @@ ReadingScreen::ReadingScreen(CardKindId kind, const Buttons& buttons, QWidget* p
     top_row_->addWidget(b);
     return b;
   };
-  if (!buttons.delete_hint.isEmpty()) {
-    delete_button_ = button("BitBtn5", QStringLiteral("줄 삭제"), buttons.delete_hint);
+  if (!controls.delete_hint.isEmpty()) {
+    delete_button_ = button("BitBtn5", QStringLiteral("줄 삭제"), controls.delete_hint);
     connect(delete_button_, &QPushButton::clicked, this, &ReadingScreen::DeleteCard);
   }
-  reset_button_ = button("BitBtn4", buttons.reset_caption,
+  reset_button_ = button("BitBtn4", controls.reset_caption,
                          QStringLiteral("화면에 표시된 카드를 모두 삭제 후 다시 읽기"));
   connect(reset_button_, &QPushButton::clicked, this, &ReadingScreen::AskReset);
-  if (!buttons.preview_hint.isEmpty()) {
+  if (!controls.preview_hint.isEmpty()) {
     // The review screens of saved files are not there yet.
-    preview_button_ = button("BitBtn6", QStringLiteral("미리보기"), buttons.preview_hint);
+    preview_button_ = button("BitBtn6", QStringLiteral("미리보기"), controls.preview_hint);
     preview_button_->setEnabled(false);
   }
 

@@ -44,8 +44,8 @@ class ReadingScreen : public WorkingScreen {
   Q_OBJECT
 
  public:
-  // The buttons that differ from screen to screen.
-  struct Buttons {
+  // The controls that differ from screen to screen.
+  struct Controls {
     bool subject_box = true;  // "과목코드"
     QString delete_hint;      // "줄 삭제" with this hint; none when empty
     QString preview_hint;     // "미리보기" with this hint; none when empty
@@ -62,7 +62,7 @@ class ReadingScreen : public WorkingScreen {
 
   // The caption, the designer name and the start of the tallyo.ini keys
   // come from the card kind's row of the card-kind table.
-  ReadingScreen(CardKindId kind, const Buttons& buttons, QWidget* parent = nullptr);
+  ReadingScreen(CardKindId kind, const Controls& controls, QWidget* parent = nullptr);
 
   // The options from tallyo.ini, the screen's layout copy, an empty screen.
   void FormShow() override;
@@ -111,7 +111,7 @@ class ReadingScreen : public WorkingScreen {
   // A selection the boxes accept but the kind cannot read for: false after
   // telling the user.
   virtual bool CheckSelection(const CardSelection& /*selection*/) { return true; }
-  // Cards between window messages while reading: at least 1.
+  // Cards between window messages while reading; below 1 counts as 1.
   virtual int RefreshInterval() const { return 1; }
   // The column count of a sheet and the step that accepts the sheet just
   // read (-1 ends the loop). The step runs only while the screen exists, but

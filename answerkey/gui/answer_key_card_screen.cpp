@@ -70,7 +70,7 @@ ReadLoopSteps TFormVlCard1::SheetSteps() {
   return steps;
 }
 
-static const ScreenRegistration kAnswerKeyScreen(ReadingScreen(CardKindId::kAnswerKey),
+static const ScreenRegistration kAnswerKeyScreen(ScreenKindOf(CardKindId::kAnswerKey),
                                                  [] { return new TFormVlCard1; });
 
 }  // namespace tallyo

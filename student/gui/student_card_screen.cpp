@@ -104,7 +104,7 @@ ReadLoopSteps TFormVlCard2::SheetSteps() {
   return steps;
 }
 
-static const ScreenRegistration kStudentScreen(ReadingScreen(CardKindId::kStudent),
+static const ScreenRegistration kStudentScreen(ScreenKindOf(CardKindId::kStudent),
                                                [] { return new TFormVlCard2; });
 
 }  // namespace tallyo

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QCoreApplication>
 #include <QLabel>
 #include <functional>
@@ -86,6 +87,17 @@ TEST_F(MainWindowTest, StartsWithTheWelcomePanelUnderTheButtonBar) {
     }
   }
   EXPECT_EQ(menu.ClientPanel()->y(), 31);
+}
+
+// Screen readers and accessibility-driven tools look for the program's window
+// by its role and name.
+TEST_F(MainWindowTest, IsAnAccessibleWindowNamedByItsTitle) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&menu);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), menu.windowTitle());
+  Click("VlCard2");
+  EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("학생카드 읽기"));
 }
 
 TEST_F(MainWindowTest, ButtonOfTheShownScreenDoesNothing) {
