@@ -111,7 +111,7 @@ class ReadingScreen : public WorkingScreen {
   // A selection the boxes accept but the kind cannot read for: false after
   // telling the user.
   virtual bool CheckSelection(const CardSelection& /*selection*/) { return true; }
-  // Cards between window messages while reading: at least 1.
+  // Cards between window messages while reading; below 1 counts as 1.
   virtual int RefreshInterval() const { return 1; }
   // The column count of a sheet and the step that accepts the sheet just
   // read (-1 ends the loop). The step runs only while the screen exists, but

@@ -1,14 +1,13 @@
 #include "tools/cardgen/student_card_marks.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
-#include <limits>
 #include <vector>
 
 #include "core/card_limits.h"
 #include "core/layout_items.h"
 #include "tools/cardgen/point_marks.h"
-#include "tools/cardgen/sheet_writer.h"
 
 namespace tallyo::cardgen {
 namespace {
@@ -47,10 +46,9 @@ class CardWriter {
   void WriteDigit(DigitField field, int digit_index, const DigitRun& run, int run_digit,
                   int positions, int value) {
     DigitMark how = DigitMark::kRight;
-    for (const DigitFault& f : card_.digit_faults) {
-      if (f.field == field && f.digit == digit_index) {
-        how = f.kind == DigitFault::Kind::kBlank ? DigitMark::kBlank : DigitMark::kTwoMarks;
-      }
+    for (const DigitFault& fault : card_.digit_faults) {
+      if (fault.field != field || fault.digit != digit_index) continue;
+      how = fault.kind == DigitFault::Kind::kBlank ? DigitMark::kBlank : DigitMark::kTwoMarks;
     }
     writer_.WriteDigit(run, run_digit, positions, value, how);
   }
@@ -100,8 +98,9 @@ class CardWriter {
   void WriteAnswers() {
     int question_count = std::min(layout_.Item(items::kQuestionCount), kMostQuestions);
     int options = layout_.Setting(items::kOptionCountSetting) == 0 ? 4 : 5;
-    int option_column_step = (layout_.Item(items::kQuestionSkipColumn) + 1) * signs().column;
-    int option_line_step = (layout_.Item(items::kQuestionSkipLine) + 1) * signs().line;
+    int option_column_step =
+        (layout_.Item(items::kQuestionSkipColumn) + 1) * writer_.signs().column;
+    int option_line_step = (layout_.Item(items::kQuestionSkipLine) + 1) * writer_.signs().line;
     bool options_along_line = layout_.Setting(items::kAnswerArrangementSetting) == 0;
     int q = 0;
     for (const CellItems& block : items::kAnswerBlocks) {
@@ -110,15 +109,12 @@ class CardWriter {
       int line = layout_.Item(block.line);
       if (column == 0 || line == 0) continue;
       for (int i = 0; i < layout_.Item(items::kQuestionsPerBlock) && q < question_count; ++i) {
-        int answer_set = card_.answers[static_cast<size_t>(q)];
+        uint64_t answer_set = static_cast<unsigned>(card_.answers[static_cast<size_t>(q)]);
         ++q;
-        for (int option = 0; option < options; ++option) {
-          if ((answer_set & (1 << option)) == 0) continue;
-          if (options_along_line) {
-            Mark(column + option * option_column_step, line);
-          } else {
-            Mark(column, line + option * option_line_step);
-          }
+        if (options_along_line) {
+          writer_.MarkRun(column, line, answer_set, options, option_column_step, 0);
+        } else {
+          writer_.MarkRun(column, line, answer_set, options, 0, option_line_step);
         }
         if (options_along_line) {
           line += option_line_step;
@@ -153,6 +149,7 @@ class CardWriter {
     int rows = layout_.Item(point_items.rows);
     int per_row = layout_.Item(point_items.per_row);
     bool rows_along_line = layout_.Setting(items::kScoredArrangementSetting) == 0;
+    const Signs& signs = writer_.signs();
     const auto& marks = integer_part ? card_.integer_point_marks : card_.decimal_point_marks;
 
     int column = start.column;
@@ -163,23 +160,21 @@ class CardWriter {
       int block_line = line;
       for (int i = 0; i < layout_.Item(items::kScoredQuestionsPerBlock) && q < question_count;
            ++i) {
-        uint64_t bits = marks[static_cast<size_t>(q)];
+        writer_.MarkRows(column, line, marks[static_cast<size_t>(q)], rows, per_row, skip_column,
+                         skip_line, rows_along_line);
         ++q;
-        writer_.MarkRows(column, line, bits, rows, per_row, skip_column, skip_line,
-                         rows_along_line);
         if (rows_along_line) {
-          line += (skip_line + 1) * signs().line;
+          line += (skip_line + 1) * signs.line;
         } else {
-          column += (skip_column + 1) * signs().column;
+          column += (skip_column + 1) * signs.column;
         }
       }
-      column = block_column + layout_.Item(items::kScoredBlockColumnMove) * signs().column;
-      line = block_line + layout_.Item(items::kScoredBlockLineMove) * signs().line;
+      column = block_column + layout_.Item(items::kScoredBlockColumnMove) * signs.column;
+      line = block_line + layout_.Item(items::kScoredBlockLineMove) * signs.line;
     }
   }
 
   void Mark(int column, int line) { writer_.Mark(column, line); }
-  const Signs& signs() const { return writer_.signs(); }
 
   const LayoutRecord& layout_;
   const StudentCardContent& card_;
@@ -227,21 +222,28 @@ int PointMarkTenths(const LayoutRecord& layout, bool integer_part, int m) {
                       : layout.Item(items::kDecimalPointMarks.points[mark]);
 }
 
+namespace {
+
+// What the marks of one part are worth; none where the part is not on the card.
+std::vector<int> PartValues(const LayoutRecord& layout, bool integer_part) {
+  const PointMarkItems& point_items =
+      integer_part ? items::kIntegerPointMarks : items::kDecimalPointMarks;
+  std::vector<int> values;
+  if (layout.Item(point_items.start.column) == 0) return values;
+  const int marks = std::clamp(layout.Item(point_items.total), 0, kMostPointMarks);
+  for (int m = 0; m < marks; ++m) values.push_back(PointMarkTenths(layout, integer_part, m));
+  return values;
+}
+
+}  // namespace
+
 std::optional<std::pair<uint64_t, uint64_t>> PointMarksForScore(const LayoutRecord& layout,
                                                                 int tenths) {
   PointMarkValues values;
+  values.integer = PartValues(layout, true);
+  values.decimal = PartValues(layout, false);
   values.summed = layout.Setting(items::kPointMarksSetting) == 1;
-  for (bool integer_part : {true, false}) {
-    const PointMarkItems& point_items =
-        integer_part ? items::kIntegerPointMarks : items::kDecimalPointMarks;
-    if (layout.Item(point_items.start.column) == 0) continue;
-    const int marks = std::clamp(layout.Item(point_items.total), 0, kMostPointMarks);
-    for (int m = 0; m < marks; ++m) {
-      (integer_part ? values.integer : values.decimal)
-          .push_back(PointMarkTenths(layout, integer_part, m));
-    }
-  }
-  return PointMarksFor(values, tenths, std::numeric_limits<int>::max());
+  return PointMarksFor(values, tenths, INT_MAX);
 }
 
 }  // namespace tallyo::cardgen
