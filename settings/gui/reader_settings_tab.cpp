@@ -3,6 +3,7 @@
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,28 +65,73 @@ ReaderSettingsTab::ReaderSettingsTab(SettingsModel& settings, QWidget* parent)
 
   // The reader test: its buttons are wired by the test panel.
   auto* test = new QGroupBox(QStringLiteral("판독기 테스트"));
-  auto* test_row = new QHBoxLayout(test);
+  auto* test_layout = new QVBoxLayout(test);
+  auto* test_row = new QHBoxLayout;
+  test_layout->addLayout(test_row);
   auto* count_label = new QLabel(QStringLiteral("타이밍마크 갯수"));
-  auto* columns = new QLineEdit(QStringLiteral("90"));
-  columns->setObjectName(QStringLiteral("Edit1"));
-  columns->setAccessibleName(count_label->text());
+  test_columns_ = new QLineEdit(QStringLiteral("90"));
+  test_columns_->setObjectName(QStringLiteral("Edit1"));
+  test_columns_->setAccessibleName(count_label->text());
+  test_columns_->setMaximumWidth(50);
   test_row->addWidget(count_label);
-  test_row->addWidget(columns);
-  const std::pair<const char*, QString> kButtons[] = {
-      {"BitBtn1", QStringLiteral("한장읽기")},
-      {"BitBtn2", QStringLiteral("연속읽기")},
-      {"BitBtn4", QStringLiteral("AutoFeed")},
+  test_row->addWidget(test_columns_);
+  struct TestButton {
+    const char* name;
+    QString caption;
+    ReaderTestMode mode;
   };
-  for (const auto& [name, caption] : kButtons) {
-    auto* button = new QPushButton(caption);
-    button->setObjectName(QString::fromLatin1(name));
-    button->setAccessibleName(caption);
+  const TestButton kButtons[] = {
+      {"BitBtn1", QStringLiteral("한장읽기"), ReaderTestMode::kOneSheet},
+      {"BitBtn2", QStringLiteral("연속읽기"), ReaderTestMode::kContinuous},
+      {"BitBtn4", QStringLiteral("AutoFeed"), ReaderTestMode::kAutoFeed},
+  };
+  for (const TestButton& b : kButtons) {
+    auto* button = new QPushButton(b.caption);
+    button->setObjectName(QString::fromLatin1(b.name));
+    button->setAccessibleName(b.caption);
+    ReaderTestMode mode = b.mode;
+    connect(button, &QPushButton::clicked, this, [this, mode] { RunTest(mode); });
     test_row->addWidget(button);
     if (!first_test_button_) first_test_button_ = button;
   }
+  auto* counter_label = new QLabel(QStringLiteral("읽은 매수"));
+  sheet_counter_ = new QLabel;
+  sheet_counter_->setObjectName(QStringLiteral("LabelCardCount"));
+  sheet_counter_->setAccessibleName(counter_label->text());
+  sheet_counter_->setMinimumWidth(60);
+  auto* reset = new QPushButton(QStringLiteral("매수 초기화"));
+  reset->setObjectName(QStringLiteral("Button1"));
+  reset->setAccessibleName(reset->text());
+  connect(reset, &QPushButton::clicked, this, [this] { test_.ResetSheetCounter(); });
+  test_row->addWidget(counter_label);
+  test_row->addWidget(sheet_counter_);
+  test_row->addWidget(reset);
   test_row->addStretch();
-  layout->addWidget(test);
-  layout->addStretch(1);
+
+  mark_grid_ = new QTableWidget(test_.lines() + 2, kTestGridColumns + 1);
+  mark_grid_->setObjectName(QStringLiteral("RzStringGrid1"));
+  mark_grid_->setAccessibleName(QStringLiteral("판독기 테스트"));
+  QFont font(QStringLiteral("굴림"));
+  font.setPixelSize(11);
+  mark_grid_->setFont(font);
+  mark_grid_->horizontalHeader()->hide();
+  mark_grid_->verticalHeader()->hide();
+  mark_grid_->horizontalHeader()->setMinimumSectionSize(10);
+  mark_grid_->verticalHeader()->setMinimumSectionSize(10);
+  mark_grid_->verticalHeader()->setDefaultSectionSize(17);
+  mark_grid_->horizontalHeader()->setDefaultSectionSize(17);
+  mark_grid_->setColumnWidth(0, 28);
+  mark_grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  mark_grid_->setMouseTracking(true);
+  connect(mark_grid_, &QTableWidget::cellEntered, this, [this](int row, int column) {
+    if (row >= 1 && column >= 1 && row <= test_.lines()) {
+      mark_grid_->setToolTip(FromCp949(test_.CellHint(column, row)));
+    }
+  });
+  test_layout->addWidget(mark_grid_, 1);
+  layout->addWidget(test, 1);
+  test_.on_redraw = [this] { RedrawTest(); };
+  RedrawTest();
 }
 
 void ReaderSettingsTab::ShowLoaded() {
@@ -98,6 +144,42 @@ void ReaderSettingsTab::ShowLoaded() {
   ChangeReaderType();
 }
 
-void ReaderSettingsTab::ChangeReaderType() {}
+void ReaderSettingsTab::ChangeReaderType() {
+  test_.ChangeReaderType(settings_.ReaderSelector(0));
+}
+
+void ReaderSettingsTab::RunTest(ReaderTestMode mode) {
+  std::array<int, kReaderSelectorCount> selectors{};
+  for (int i = 0; i < kReaderSelectorCount; ++i) {
+    selectors[static_cast<size_t>(i)] = settings_.ReaderSelector(i);
+  }
+  test_.TestReader(mode, selectors, test_columns_->text().trimmed().toInt());
+}
+
+void ReaderSettingsTab::RedrawTest() {
+  int lines = test_.lines();
+  mark_grid_->setRowCount(lines + 2);
+  auto put = [this](int row, int column, const QString& text) {
+    QTableWidgetItem* item = mark_grid_->item(row, column);
+    if (!item) {
+      item = new QTableWidgetItem;
+      item->setTextAlignment(Qt::AlignCenter);
+      mark_grid_->setItem(row, column, item);
+    }
+    if (item->text() != text) item->setText(text);
+  };
+  for (int row = 0; row < lines + 2; ++row) {
+    bool heading = row == 0 || row == lines + 1;
+    put(row, 0, FromCp949(test_.RowHeading(row)));
+    for (int column = 1; column <= kTestGridColumns; ++column) {
+      put(row, column,
+          heading ? QString::number(column)
+                  : FromCp949(test_.MarkText(column, test_.LineOfRow(row))));
+    }
+  }
+  sheet_counter_->setText(FromCp949(test_.CounterText()));
+  sheet_counter_->repaint();
+  mark_grid_->viewport()->repaint();
+}
 
 }  // namespace tallyo

@@ -4,9 +4,13 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
 #include <QWidget>
 #include <array>
 
+#include "settings/reader_test.h"
 #include "settings/settings_model.h"
 
 namespace tallyo {
@@ -27,12 +31,19 @@ class ReaderSettingsTab : public QWidget {
 
  private:
   void ChangeReaderType();
+  void RunTest(ReaderTestMode mode);
+  // Puts the test's headings, marks and counter on screen.
+  void RedrawTest();
 
   SettingsModel& settings_;
   QComboBox* school_kind_;
   std::array<QComboBox*, kReaderSelectorCount> selectors_{};
   QCheckBox* one_department_;
   QWidget* first_test_button_ = nullptr;
+  ReaderTest test_;
+  QLineEdit* test_columns_;
+  QLabel* sheet_counter_;
+  QTableWidget* mark_grid_;
 };
 
 }  // namespace tallyo

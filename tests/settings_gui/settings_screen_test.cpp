@@ -7,8 +7,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -16,6 +19,7 @@
 #include "core/cp949.h"
 #include "core/record_file.h"
 #include "core/settings.h"
+#include "support/reader_simulator.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -182,6 +186,25 @@ TEST_F(SettingsScreenTest, MiddleSchoolShowsTheCheckBoxDisabled) {
   EXPECT_FALSE(check->isHidden());
   EXPECT_FALSE(check->isEnabled());
   EXPECT_EQ(Child<QComboBox>("ComboBox0")->currentIndex(), 0);
+}
+
+TEST_F(SettingsScreenTest, OneSheetTestShowsItsMarksInTheGrid) {
+  std::vector<Sheet> sheets(1);
+  sheets[0].columns = 90;
+  sheets[0].Mark(5, 1);
+  ReaderSimulator reader(1, sheets);  // COM1, the port the fixture chose
+  Show();
+  auto* grid = Child<QTableWidget>("RzStringGrid1");
+  ASSERT_EQ(grid->rowCount(), 14);
+  EXPECT_EQ(grid->item(1, 0)->text(), QStringLiteral("12행"));
+  EXPECT_EQ(grid->item(13, 0)->text(), QStringLiteral("칼럼"));
+  Child<QPushButton>("BitBtn1")->click();
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(grid->item(12, 5)->text(), QStringLiteral("●"));
+  EXPECT_EQ(grid->item(12, 6)->text(), QString());
+  EXPECT_EQ(Child<QLabel>("LabelCardCount")->text(), QStringLiteral("1 매"));
+  Child<QPushButton>("Button1")->click();
+  EXPECT_EQ(Child<QLabel>("LabelCardCount")->text(), QString());
 }
 
 }  // namespace
