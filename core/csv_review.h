@@ -39,6 +39,20 @@ inline constexpr int kReviewHeaderRows = 2;
 
 class CsvReview {
  public:
+  virtual ~CsvReview() = default;
+
+  // The load button: asks for the file and reads it; true when loaded.
+  virtual bool Load() = 0;
+  // The delete button on the current cell.
+  virtual void DeleteAt(int row, int column) = 0;
+  // The save button; true when the file was written.
+  virtual bool Save() = 0;
+  virtual std::vector<ReviewHeaderCell> HeaderCells() const = 0;
+  // Grid column widths in pixels.
+  virtual int ColumnWidth(int column) const = 0;
+  virtual ReviewCellLook Look(int row, int column) const = 0;
+  virtual std::string Hint(int row, int column) const = 0;
+
   // Grid rows (the two header rows first) and columns.
   int RowCount() const { return kReviewHeaderRows + static_cast<int>(rows_.size()); }
   int ColumnCount() const { return column_count_; }

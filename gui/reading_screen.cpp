@@ -60,9 +60,12 @@ ReadingScreen::ReadingScreen(CardKindId kind, const Controls& controls, QWidget*
                          QStringLiteral("화면에 표시된 카드를 모두 삭제 후 다시 읽기"));
   connect(reset_button_, &QPushButton::clicked, this, &ReadingScreen::AskReset);
   if (!controls.preview_hint.isEmpty()) {
-    // The review screens of saved files are not there yet.
     preview_button_ = button("BitBtn6", QStringLiteral("미리보기"), controls.preview_hint);
-    preview_button_->setEnabled(false);
+    preview_button_->setEnabled(static_cast<bool>(controls.open_preview));
+    if (controls.open_preview) {
+      connect(preview_button_, &QPushButton::clicked, this,
+              [this, open = controls.open_preview] { open(this); });
+    }
   }
 
   total_panel_ = new QLabel;

@@ -49,6 +49,9 @@ class ReadingScreen : public WorkingScreen {
     bool subject_box = true;  // "과목코드"
     QString delete_hint;      // "줄 삭제" with this hint; none when empty
     QString preview_hint;     // "미리보기" with this hint; none when empty
+    // Opens the review of saved files modally; the button stays disabled
+    // without it.
+    std::function<void(QWidget* parent)> open_preview;
   };
   // What a screen puts into the skeleton.
   struct Parts {

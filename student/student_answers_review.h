@@ -30,18 +30,18 @@ class StudentAnswersReview : public CsvReview {
 
   // " 학생답안.csv  파일 불러오기": the open dialog in the program's VELMOR
   // folder, the file read and checked. True when a file is loaded.
-  bool Load();
+  bool Load() override;
   // " 현재 선택한 줄 삭제" on grid row `row`, after the question.
   void DeleteRow(int row);
+  void DeleteAt(int row, int /*column*/) override { DeleteRow(row); }
   // " 저장": every data row back over the loaded file, then the notice.
-  bool Save();
+  bool Save() override;
 
   const StudentAnswersColumns& columns() const { return columns_; }
-  std::vector<ReviewHeaderCell> HeaderCells() const;
-  // Grid column widths in pixels.
-  int ColumnWidth(int column) const;
-  ReviewCellLook Look(int row, int column) const;
-  std::string Hint(int row, int column) const;
+  std::vector<ReviewHeaderCell> HeaderCells() const override;
+  int ColumnWidth(int column) const override;
+  ReviewCellLook Look(int row, int column) const override;
+  std::string Hint(int row, int column) const override;
 
  private:
   StudentAnswersColumns columns_;
