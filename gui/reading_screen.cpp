@@ -61,7 +61,8 @@ ReadingScreen::ReadingScreen(CardKindId kind, const Controls& controls, QWidget*
   connect(reset_button_, &QPushButton::clicked, this, &ReadingScreen::AskReset);
   if (!controls.preview_hint.isEmpty()) {
     preview_button_ = button("BitBtn6", QStringLiteral("미리보기"), controls.preview_hint);
-    preview_button_->setEnabled(static_cast<bool>(controls.open_preview));
+    has_preview_ = static_cast<bool>(controls.open_preview);
+    preview_button_->setEnabled(has_preview_);
     if (controls.open_preview) {
       connect(preview_button_, &QPushButton::clicked, this,
               [this, open = controls.open_preview] { open(this); });
@@ -162,6 +163,8 @@ void ReadingScreen::SetButtonsEnabled(bool enabled) {
         static_cast<QWidget*>(reset_button_), static_cast<QWidget*>(delete_button_)}) {
     if (button != nullptr) button->setEnabled(enabled);
   }
+  // The review of saved files only where the screen has one.
+  if (preview_button_ != nullptr && has_preview_) preview_button_->setEnabled(enabled);
 }
 
 void ReadingScreen::ReadCards() {

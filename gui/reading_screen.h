@@ -128,6 +128,7 @@ class ReadingScreen : public WorkingScreen {
   QPushButton* delete_button_ = nullptr;
   QPushButton* reset_button_;
   QPushButton* preview_button_ = nullptr;
+  bool has_preview_ = false;
   QLabel* total_panel_;
   QWidget* wait_bar_;
   QVBoxLayout* body_;
