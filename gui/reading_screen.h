@@ -51,6 +51,9 @@ class ReadingScreen : public WorkingScreen {
     QString preview_hint;     // "미리보기" with this hint; none when empty
     QString reset_caption = QStringLiteral("초기화");
     bool focus_read_after_reset = false;  // else the first selection box left to fill
+    // Opens the review of saved files modally; the button stays disabled
+    // without it.
+    std::function<void(QWidget* parent)> open_preview;
   };
   // What a screen puts into the skeleton.
   struct Parts {
@@ -130,6 +133,7 @@ class ReadingScreen : public WorkingScreen {
   QPushButton* delete_button_ = nullptr;
   QPushButton* reset_button_;
   QPushButton* preview_button_ = nullptr;
+  bool has_preview_ = false;
   QLabel* total_panel_;
   QWidget* wait_bar_;
   QVBoxLayout* body_;
