@@ -5,7 +5,6 @@
 #pragma once
 
 #include <array>
-#include <string>
 
 #include "core/card_limits.h"
 
@@ -30,15 +29,6 @@ struct AnswerKeyCard {
 
   // The highest question with a correct option, 0 when none.
   int LastAnsweredQuestion() const;
-};
-
-// The answer-key screen's selection, taken from its controls when reading starts.
-struct AnswerKeySelection {
-  int grade = 0;       // 1..3
-  int department = 0;  // 1..30; 1 without departments or with ForceDepartmentOne
-  // The department box's text exactly as typed ("3" or "03"); the file
-  // writes it as it stands.
-  std::string department_text;
 };
 
 }  // namespace tallyo

@@ -27,8 +27,6 @@ constexpr int kSecondDecimalMark = 100;
 // most .9.
 constexpr int kMostPoints = 255;
 constexpr int kMostDecimalPart = 9;
-// The most departments a bit set can name.
-constexpr int kMostDepartments = 30;
 
 int DirectionOf(bool across) {
   return across ? 1 : kVertical;
@@ -54,9 +52,11 @@ int PartValue(uint64_t marked, const LayoutRecord& layout,
   return value;
 }
 
-class SheetReader {
+// The walk over the fields of one sheet: every mark read through the sheet's
+// mark questions, each field named before it is read, nothing asked.
+class FieldReading {
  public:
-  SheetReader(SheetMarks& marks, const LayoutRecord& layout)
+  FieldReading(SheetMarks& marks, const LayoutRecord& layout)
       : marks_(marks), layout_(layout), settings_(AnswerKeySettingsOf(layout)) {}
 
   std::string Digits(const FieldItems& field, bool across, int count, int positions, char first,
@@ -318,7 +318,7 @@ bool HasFaultyDigit(const std::string& text) {
 AnswerKeySheetReading ReadAnswerKeySheet(SheetMarks& marks, const LayoutRecord& layout,
                                          const AnswerKeySelection& selection, int school_kind,
                                          bool force_department_one) {
-  SheetReader reader(marks, layout);
+  FieldReading reader(marks, layout);
   AnswerKeySheetReading reading;
   reading.department_text = reader.Department(selection, school_kind, force_department_one);
   reading.grade_text = reader.Grade();

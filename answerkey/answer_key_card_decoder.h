@@ -9,6 +9,7 @@
 
 #include "answerkey/answer_key_card.h"
 #include "answerkey/answer_key_card_list.h"
+#include "answerkey/answer_key_selection.h"
 #include "core/card_limits.h"
 #include "core/layout_record.h"
 #include "core/sheet_marks.h"

@@ -114,10 +114,10 @@ std::string AnswerKeyCardList::CellText(int row, int column) const {
 }
 
 std::string AnswerKeyCardList::ColumnHeader(int column) const {
-  static const char* const kFixed[kAnswerKeyFixedColumns] = {"순번", "과목", "만점", "선다",
-                                                             "서답", "기타", "가산"};
+  static const char* const kFixed[kAnswerKeyFirstAnswerColumn] = {"순번", "과목", "만점", "선다",
+                                                                  "서답", "기타", "가산"};
   if (column < 0 || column >= ColumnCount()) return {};
-  if (column < kAnswerKeyFixedColumns) return kFixed[column];
+  if (column < kAnswerKeyFirstAnswerColumn) return kFixed[column];
   if (column < kAnswerKeyFirstWrittenColumn) {
     return Decimal((column - kAnswerKeyFirstAnswerColumn) % kMostQuestions + 1);
   }
@@ -126,10 +126,10 @@ std::string AnswerKeyCardList::ColumnHeader(int column) const {
 }
 
 std::string AnswerKeyCardList::CellHint(int row, int column) const {
-  static const char* const kFixed[kAnswerKeyFixedColumns] = {
+  static const char* const kFixed[kAnswerKeyFirstAnswerColumn] = {
       "순번", "과목코드", "과목 만점", "선다형 만점", "서답형 만점", "기타 만점", "가산점"};
   if (column < 0 || column >= ColumnCount()) return {};
-  if (column < kAnswerKeyFixedColumns) return kFixed[column];
+  if (column < kAnswerKeyFirstAnswerColumn) return kFixed[column];
   return CellText(row, column);
 }
 

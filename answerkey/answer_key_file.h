@@ -6,6 +6,7 @@
 #include <string>
 
 #include "answerkey/answer_key_card_list.h"
+#include "answerkey/answer_key_selection.h"
 
 namespace tallyo {
 

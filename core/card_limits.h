@@ -9,6 +9,8 @@ constexpr int kMostQuestions = 60;
 // Written-answer questions with scores of their own (student cards) or
 // points of their own (answer-key cards).
 constexpr int kMostWrittenQuestions = 20;
+// Departments a set of department bits can name (one bit each).
+constexpr int kMostDepartments = 30;
 // Departments a two-digit department code of an answer-key card can name.
 constexpr int kMostCodedDepartments = 20;
 // Classes 1..30.

@@ -24,7 +24,8 @@ namespace tallyo {
 ReadingScreen::ReadingScreen(CardKindId kind, const Controls& controls, QWidget* parent)
     : WorkingScreen(FromCp949(CardKindOf(kind).screen_caption), parent),
       kind_(CardKindOf(kind)),
-      reader_(&DriverReader()) {
+      reader_(&DriverReader()),
+      focus_read_after_reset_(controls.focus_read_after_reset) {
   setObjectName(QString::fromLatin1(kind_.screen_name));
   body_ = new QVBoxLayout(this);
   top_row_ = new QHBoxLayout;
@@ -56,7 +57,7 @@ ReadingScreen::ReadingScreen(CardKindId kind, const Controls& controls, QWidget*
     delete_button_ = button("BitBtn5", QStringLiteral("줄 삭제"), controls.delete_hint);
     connect(delete_button_, &QPushButton::clicked, this, &ReadingScreen::DeleteCard);
   }
-  reset_button_ = button("BitBtn4", QStringLiteral("초기화"),
+  reset_button_ = button("BitBtn4", controls.reset_caption,
                          QStringLiteral("화면에 표시된 카드를 모두 삭제 후 다시 읽기"));
   connect(reset_button_, &QPushButton::clicked, this, &ReadingScreen::AskReset);
   if (!controls.preview_hint.isEmpty()) {
@@ -146,6 +147,7 @@ void ReadingScreen::ResetScreen() {
   if (!selection_boxes_->Reset()) read_button_->setFocus();  // no box left to fill
   total_panel_->clear();
   SetReadCaption(QStringLiteral(" 카드 읽기"));
+  if (focus_read_after_reset_) read_button_->setFocus();
 }
 
 void ReadingScreen::SetReadCaption(const QString& caption) {
@@ -169,7 +171,7 @@ void ReadingScreen::ReadCards() {
     return;
   }
   std::optional<CardSelection> chosen = selection_boxes_->Take();
-  if (!chosen) return;
+  if (!chosen || !CheckSelection(*chosen)) return;
   selection_ = *chosen;
 
   // No second loop and no change of the list may start while this one lets

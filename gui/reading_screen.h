@@ -49,6 +49,8 @@ class ReadingScreen : public WorkingScreen {
     bool subject_box = true;  // "과목코드"
     QString delete_hint;      // "줄 삭제" with this hint; none when empty
     QString preview_hint;     // "미리보기" with this hint; none when empty
+    QString reset_caption = QStringLiteral("초기화");
+    bool focus_read_after_reset = false;  // else the first selection box left to fill
   };
   // What a screen puts into the skeleton.
   struct Parts {
@@ -106,6 +108,9 @@ class ReadingScreen : public WorkingScreen {
   virtual bool SaveCardsFile() = 0;
   // Asks and removes the card in row `row` (1-based).
   virtual void DeleteCardAt(int /*row*/) {}
+  // A selection the boxes accept but the kind cannot read for: false after
+  // telling the user.
+  virtual bool CheckSelection(const CardSelection& /*selection*/) { return true; }
   // Cards between window messages while reading; below 1 counts as 1.
   virtual int RefreshInterval() const { return 1; }
   // The column count of a sheet and the step that accepts the sheet just
@@ -139,6 +144,7 @@ class ReadingScreen : public WorkingScreen {
   int entered_in_loop_ = 0;
   int refresh_interval_ = 1;
   SheetReader* reader_;
+  bool focus_read_after_reset_;
 };
 
 }  // namespace tallyo

@@ -5,7 +5,6 @@
 #include "core/absence.h"
 #include "core/answer_values.h"
 #include "core/files.h"
-#include "core/messages.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "core/upload_file.h"
@@ -69,24 +68,16 @@ std::string StudentAnswersLine(const StudentCardList& list, int row,
 }
 
 bool SaveStudentAnswersFile(StudentCardList& list, const StudentSelection& selection) {
-  const FilePath folder = UploadFolder();
-  if (list.Count() == 0) {
-    list.Reset();
-    return true;
-  }
-  const std::optional<FilePath> path =
-      SaveUploadFile(folder, ProposedStudentAnswersFileName(selection, SchoolKind, LocalTimeNow()),
-                     [&](TextFileWriter& writer) {
-                       for (int row = 1; row <= list.Count(); ++row) {
-                         writer.Write(StudentAnswersLine(list, row, selection, SchoolKind) + "\n");
-                       }
-                     });
   // A cancelled dialog or a file that did not reach the disk whole keeps the cards.
-  if (!path) return false;
-
-  ShowNotice(FormatText("%s\n\n위 파일에 %d 명 저장 완료", path->UserText().c_str(), list.Count()));
-  list.Reset();
-  return true;
+  const bool reset = SaveCardsAsUploadFile(
+      list.Count(), ProposedStudentAnswersFileName(selection, SchoolKind, LocalTimeNow()), "명",
+      [&](TextFileWriter& writer) {
+        for (int row = 1; row <= list.Count(); ++row) {
+          writer.Write(StudentAnswersLine(list, row, selection, SchoolKind) + "\n");
+        }
+      });
+  if (reset) list.Reset();
+  return reset;
 }
 
 }  // namespace tallyo

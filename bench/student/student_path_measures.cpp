@@ -25,18 +25,6 @@ namespace {
 
 constexpr int kStudentsPerClass = 75;
 
-// Bytes on the line for one sheet with a line-list reader: the host's
-// status query and read command, the status byte and one text line per
-// column (a character per mark and CR).
-int LineListWireBytes(const Sheet& sheet) {
-  int bytes = 2 + 9 + 1;
-  for (int column = 1; column <= sheet.columns; ++column) {
-    for (int line = 1; line <= kSheetLines; ++line) bytes += sheet.IsMarked(column, line);
-    bytes += 1;
-  }
-  return bytes;
-}
-
 // Card i of a list filled straight: answers 1..5 in turn, all scores 3.5.
 class EntryCards {
  public:
@@ -61,6 +49,15 @@ class EntryCards {
 };
 
 }  // namespace
+
+int LineListWireBytes(const Sheet& sheet) {
+  int bytes = 2 + 9 + 1;
+  for (int column = 1; column <= sheet.columns; ++column) {
+    for (int line = 1; line <= kSheetLines; ++line) bytes += sheet.IsMarked(column, line);
+    bytes += 1;
+  }
+  return bytes;
+}
 
 double SecondsNow() {
   timespec ts;

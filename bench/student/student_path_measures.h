@@ -20,6 +20,11 @@
 
 namespace tallyo::bench {
 
+// Bytes on the line for one sheet with a line-list reader: the host's
+// status query and read command, the status byte and one text line per
+// column (a character per mark and CR).
+int LineListWireBytes(const Sheet& sheet);
+
 // Monotonic clock in seconds (<chrono> is out of reach with CP949 literals).
 double SecondsNow();
 

@@ -24,22 +24,12 @@ QFont BoldFont(QFont font) {
 }  // namespace
 
 StudentCardGridModel::StudentCardGridModel(const StudentCardList& list, QObject* parent)
-    : QAbstractTableModel(parent),
+    : CardListTableModel(list.Count(), list.ColumnCount(), parent),
       list_(list),
-      rows_(list.Count()),
-      columns_(list.ColumnCount()),
       cell_font_(QFont(QStringLiteral("굴림"), 10)),
       fixed_font_(QFont(QStringLiteral("굴림"), 11)),
       class_font_(BoldFont(QFont(QStringLiteral("굴림"), 11))),
       answered_font_(class_font_) {}
-
-int StudentCardGridModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : std::max(rows_, 1);
-}
-
-int StudentCardGridModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : columns_;
-}
 
 int StudentCardGridModel::ColumnWidth(int column) {
   switch (column) {
@@ -138,22 +128,11 @@ QVariant StudentCardGridModel::Background(int row, int column) const {
 }
 
 void StudentCardGridModel::CardsReset() {
-  beginResetModel();
-  rows_ = list_.Count();
-  columns_ = list_.ColumnCount();
-  endResetModel();
+  ShowReset(list_.Count(), list_.ColumnCount());
 }
 
 void StudentCardGridModel::CardAppended(int row) {
-  if (row > 1) {
-    beginInsertRows({}, row - 1, row - 1);
-    rows_ = row;
-    endInsertRows();
-  } else {
-    // The first card fills the grid's empty row.
-    rows_ = row;
-    emit dataChanged(index(0, 0), index(0, columns_ - 1));
-  }
+  ShowAppended(row);
 }
 
 void StudentCardGridModel::CardChanged(int row) {

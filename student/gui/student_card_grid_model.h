@@ -4,21 +4,20 @@
 // list row i + 1; with no card the grid keeps one empty row.
 #pragma once
 
-#include <QAbstractTableModel>
 #include <QFont>
+
+#include "gui/card_list_table_model.h"
 
 #include "student/student_card_list.h"
 
 namespace tallyo {
 
-class StudentCardGridModel : public QAbstractTableModel {
+class StudentCardGridModel : public CardListTableModel {
   Q_OBJECT
 
  public:
   explicit StudentCardGridModel(const StudentCardList& list, QObject* parent = nullptr);
 
-  int rowCount(const QModelIndex& parent = {}) const override;
-  int columnCount(const QModelIndex& parent = {}) const override;
   QVariant data(const QModelIndex& index, int role) const override;
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
@@ -39,8 +38,6 @@ class StudentCardGridModel : public QAbstractTableModel {
   void RepaintClassCell(int row);
 
   const StudentCardList& list_;
-  int rows_ = 0;  // cards shown, as the view knows them
-  int columns_ = 0;
   QVariant cell_font_;
   QVariant fixed_font_;     // the header row and the fixed columns
   QVariant class_font_;     // a class that differs from the row above

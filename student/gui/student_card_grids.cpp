@@ -4,6 +4,7 @@
 
 #include "gui/fixed_columns_table_view.h"
 #include "gui/grid_cell_delegate.h"
+#include "gui/grid_look.h"
 #include "student/gui/class_summary_model.h"
 #include "student/gui/student_card_grid_model.h"
 
@@ -39,20 +40,7 @@ StudentCardGrids::StudentCardGrids(StudentCardList& list, std::function<void(int
 
   card_grid_->setObjectName(QStringLiteral("AdvGrid1"));
   card_grid_->setAccessibleName(QStringLiteral("학생카드 목록"));
-  card_grid_->verticalHeader()->hide();
-  card_grid_->verticalHeader()->setDefaultSectionSize(22);
-  card_grid_->horizontalHeader()->setMinimumSectionSize(10);
-  // The header keeps its plain fixed font over the current column too, and a
-  // text a little wider than its narrow column shows whole, not as "1…".
-  for (QTableView* part : {static_cast<QTableView*>(card_grid_), card_grid_->fixedPart()}) {
-    part->horizontalHeader()->setHighlightSections(false);
-    part->setTextElideMode(Qt::ElideNone);
-    part->setWordWrap(false);
-  }
-  card_grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  card_grid_->setSelectionMode(QAbstractItemView::SingleSelection);
-  card_grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
-  card_grid_->setTabKeyNavigation(true);
+  SetGridLook(*card_grid_, 22);
   card_grid_->setFont(QFont(QStringLiteral("굴림"), 10));
   card_grid_->setModel(card_model_.get());
 

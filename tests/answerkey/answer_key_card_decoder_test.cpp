@@ -8,6 +8,7 @@
 #include "core/layout_items.h"
 #include "core/settings.h"
 #include "support/cell_sheet.h"
+#include "support/field_recorder.h"
 #include "support/scripted_dialogs.h"
 
 namespace tallyo {
@@ -122,7 +123,7 @@ class AnswerKeyDecoderTest : public ::testing::Test {
   ScriptedDialogs dialogs;
   CellSheet sheet;
   LayoutRecord layout = TestLayout();
-  AnswerKeySelection selection{2, 3, "3"};
+  AnswerKeySelection selection{.grade = 2, .department = 3, .department_text = "3"};
   AnswerKeyCardList list{3};
 };
 
@@ -369,6 +370,23 @@ TEST_F(AnswerKeyDecoderTest, FaultyFullMarksAreTypedOtherFirst) {
   list.Reset();
   EXPECT_EQ(Decode(), -1);
   EXPECT_EQ(list.Count(), 0);
+}
+
+// The reading names every field before it asks about the field's cells, so a
+// recording sheet can tell which cells belong to which field: here, the
+// first cell asked about after each name.
+TEST_F(AnswerKeyDecoderTest, NamesEachFieldBeforeReadingIt) {
+  testing::FieldRecorder recorder;
+  ReadAnswerKeySheet(recorder, layout, selection, 1, false);
+  EXPECT_FALSE(recorder.unnamed_reads);
+  const std::vector<testing::FieldRecorder::Field> expected = {
+      {2, 10, 48},                                             // department
+      {7, 2, 48},   {11, 4, 48},                               // grade, subject
+      {36, 16, 48}, {40, 18, 48}, {28, 12, 48}, {32, 14, 48},  // other, written full marks
+      {15, 2, 30},  {44, 8, 30},  {59, 14, 30}, {74, 18, 30},  // answers, points, 'OR' marks
+      {81, 21, 48}, {98, 26, 48},                              // written items' points
+  };
+  EXPECT_EQ(recorder.fields, expected);
 }
 
 }  // namespace

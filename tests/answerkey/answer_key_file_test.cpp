@@ -90,7 +90,7 @@ class AnswerKeyFileTest : public ::testing::Test {
   ScriptedDialogs dialogs;
   TempFolder folder;
   AnswerKeyCardList list{2};
-  AnswerKeySelection selection{2, 3, "03"};
+  AnswerKeySelection selection{.grade = 2, .department = 3, .department_text = "03"};
 };
 
 TEST_F(AnswerKeyFileTest, LineForms) {
@@ -198,6 +198,16 @@ TEST_F(AnswerKeyFileTest, CancelledOrFailedSavesKeepTheCards) {
     EXPECT_EQ(list.Count(), 1);
     EXPECT_EQ(dialogs.shown.back().text.find("/dev/full 파일 쓰기 실패"), 0u);
   }
+}
+
+TEST(AnswerKeySelection, DepartmentsAbove30AreRefusedBeforeReading) {
+  ScriptedDialogs dialogs;
+  EXPECT_TRUE(CheckAnswerKeySelection({.grade = 1, .department = 30, .department_text = "30"}));
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_FALSE(CheckAnswerKeySelection({.grade = 1, .department = 31, .department_text = "31"}));
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].caption, "알림");
+  EXPECT_EQ(dialogs.shown[0].text, "'카드 학과코드' 는 1 ~ 30 사이로 입력하세요");
 }
 
 }  // namespace

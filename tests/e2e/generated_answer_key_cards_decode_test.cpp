@@ -242,7 +242,8 @@ TEST(GeneratedAnswerKeyCardsDecode, EveryFieldReadsBackAsWritten) {
       sheets.push_back(cardgen::MarkAnswerKeyCard(c.layout, card.content));
     testing::ReaderSimulator reader(kReaderType, sheets);
     ASSERT_EQ(OmrOpen(VARNEL_CALLER_ID, kReaderType, reader.port_code(), 2, 0, 1, 0), 0);
-    const AnswerKeySelection selection{2, options.department, "3"};
+    const AnswerKeySelection selection{
+        .grade = 2, .department = options.department, .department_text = "3"};
     for (size_t i = 0; i < stack.size(); ++i) {
       SCOPED_TRACE("card " + std::to_string(i + 1));
       char message[VARNEL_MESSAGE_SIZE] = {};

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "student_card_fixture.h"
+#include "support/field_recorder.h"
 
 namespace tallyo {
 namespace {
@@ -407,46 +408,11 @@ TEST_F(StudentCardDecoderTest, OversizedPointLayoutsAreSafe) {
 // cells, so a recording sheet can tell which cells belong to which field:
 // here, the first cell asked about after each name.
 TEST_F(StudentCardDecoderTest, NamesEachFieldBeforeReadingIt) {
-  class Recorder : public CellSheet {
-   public:
-    void NoteField(LayoutItem first_item) override { fields.push_back({first_item.number, 0, 0}); }
-    int PosLin(int column, int line, int count, int step) override {
-      Note(column, line);
-      return CellSheet::PosLin(column, line, count, step);
-    }
-    int PosCol(int column, int line, int count, int step) override {
-      Note(column, line);
-      return CellSheet::PosCol(column, line, count, step);
-    }
-    int SumLin(int column, int line, int count, int step) override {
-      Note(column, line);
-      return CellSheet::SumLin(column, line, count, step);
-    }
-    int SumCol(int column, int line, int count, int step) override {
-      Note(column, line);
-      return CellSheet::SumCol(column, line, count, step);
-    }
-    struct Field {
-      int item, column, line;  // first cell asked about
-      bool operator==(const Field&) const = default;
-    };
-    std::vector<Field> fields;
-    bool unnamed_reads = false;
-
-   private:
-    void Note(int column, int line) {
-      if (fields.empty()) {
-        unnamed_reads = true;
-      } else if (fields.back().column == 0) {
-        fields.back().column = column;
-        fields.back().line = line;
-      }
-    }
-  } recorder;
+  FieldRecorder recorder;
   selection = {2, 1, 9, "1"};
   DecodeStudentCard(recorder, layout, selection, 1, false, options);
   EXPECT_FALSE(recorder.unnamed_reads);
-  const std::vector<Recorder::Field> expected = {
+  const std::vector<FieldRecorder::Field> expected = {
       {2, 2, 40},   {4, 3, 40},    {6, 4, 40},   {8, 5, 40},   {10, 6, 40},  // absence marks
       {17, 10, 30},                                                          // grade
       {31, 16, 30}, {21, 12, 30},  {27, 14, 30},                // subject, class, number

@@ -5,38 +5,27 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <algorithm>
 #include <memory>
 #include <string>
 
 #include "core/card_kinds.h"
-#include "core/cp949.h"
 #include "core/layout_items.h"
 #include "core/layout_record.h"
 #include "core/record_file.h"
 #include "core/settings.h"
 #include "student/gui/student_card_screen.h"
+#include "support/screen_test_app.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
 namespace tallyo::testing {
 
-// Texts of the logic are code page 949; the test's literals are UTF-8.
-inline std::string Cp(const char* utf8) {
-  return Utf8ToCp949(utf8);
-}
-
 class StudentScreenTest : public ::testing::Test {
  protected:
   static constexpr int kColumnCount = 40;  // layout item 1
 
-  static void SetUpTestSuite() {
-    static int argc = 1;
-    static char name[] = "student_gui_tests";
-    static char* argv[] = {name, nullptr};
-    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
-  }
+  static void SetUpTestSuite() { EnsureScreenTestApp(); }
 
   void SetUp() override {
     saved_school_kind_ = SchoolKind;

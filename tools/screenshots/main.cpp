@@ -13,17 +13,21 @@
 #include <cstdio>
 #include <vector>
 
+#include "answerkey/answer_key_card_list.h"
+#include "answerkey/gui/answer_key_card_screen.h"
 #include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
 #include "app/startup.h"
 #include "app/welcome_panel.h"
+#include "core/card_kinds.h"
 #include "core/record_file.h"
 #include "core/settings.h"
 #include "gui/card_change_dialog.h"
 #include "gui/card_edit_dialog.h"
 #include "gui/card_modify_dialog.h"
 #include "gui/korean_fonts.h"
+#include "tools/demo/demo_program_folder.h"
 
 namespace {
 
@@ -70,6 +74,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   card_cfg.close();
+  tallyo::WriteLayoutRecord(tallyo::DemoAnswerKeyLayout().bytes.data(),
+                            tallyo::CardKindOf(tallyo::CardKindId::kAnswerKey).record);
   tallyo::InitSettings();
 
   tallyo::TFormVlMenu menu;
@@ -78,6 +84,27 @@ int main(int argc, char** argv) {
   Save(*menu.welcome_panel(), folder, "welcome_panel");
   menu.findChild<QAbstractButton*>(QStringLiteral("VlCard2"))->click();
   Save(menu, folder, "main_window_student_screen");
+
+  // The answer-key screen with two cards: several correct options, a
+  // question without answer among answered ones, written items.
+  menu.findChild<QAbstractButton*>(QStringLiteral("VlCard1"))->click();
+  if (auto* answer_keys = menu.findChild<tallyo::TFormVlCard1*>()) {
+    for (int subject : {1, 2}) {
+      tallyo::AnswerKeyCard card;
+      card.subject = subject;
+      card.written_full_marks = 200;
+      for (int q = 0; q < 20 + 10 * subject; ++q) {
+        card.answers[static_cast<size_t>(q)] = 1 << (q * subject % 5);
+        card.points[static_cast<size_t>(q)] = 20 + 5 * (q % 2);
+      }
+      card.answers[3] = 0b1010;
+      card.or_marks[3] = 1;
+      card.answers[6] = 0;
+      card.written_points = {30, 45, 0, 10, 20};
+      tallyo::EnterAnswerKeyCard(answer_keys->cards(), card);
+    }
+  }
+  Save(menu, folder, "main_window_answer_key_screen");
 
   // Every picture button in its four states, one row per state.
   {

@@ -1,0 +1,110 @@
+#include "answerkey/gui/answer_key_card_grid_model.h"
+
+#include <QColor>
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
+
+#include "gui/grid_text.h"
+
+namespace tallyo {
+namespace {
+
+constexpr int kFixedColumns = 6;
+const QColor kOrange(0xFF, 0x66, 0x00);
+const QColor kGreen(0x00, 0x80, 0x00);
+const QColor kBlue(0x00, 0x00, 0xFF);
+const QColor kSeveralOptions(0xFF, 0x80, 0x80);
+const QColor kUnanswered(0xFF, 0xFF, 0x00);
+
+QFont GridFont(bool bold) {
+  QFont font(QStringLiteral("굴림"), 11);
+  font.setBold(bold);
+  return font;
+}
+
+}  // namespace
+
+AnswerKeyCardGridModel::AnswerKeyCardGridModel(const AnswerKeyCardList& list, QObject* parent)
+    : CardListTableModel(list.Count(), list.ColumnCount(), parent),
+      list_(list),
+      font_(GridFont(false)),
+      subject_font_(GridFont(true)) {}
+
+int AnswerKeyCardGridModel::ColumnWidth(int column) {
+  return column < kAnswerKeyFirstAnswerColumn ? 40 : 30;
+}
+
+QVariant AnswerKeyCardGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const int row = index.row() + 1;
+  const int column = index.column();
+  const bool card = row <= list_.Count();
+  switch (role) {
+    case Qt::DisplayRole:
+      return card ? GridText(list_.CellText(row, column)) : QString();
+    case Qt::ToolTipRole:
+      return card || column < kAnswerKeyFirstAnswerColumn ? GridText(list_.CellHint(row, column))
+                                                          : QString();
+    case Qt::TextAlignmentRole:
+      return int(Qt::AlignCenter);
+    case Qt::FontRole:
+      return card && column == kAnswerKeySubjectColumn ? subject_font_ : font_;
+    case Qt::ForegroundRole:
+      return card ? Foreground(column) : QVariant();
+    case Qt::BackgroundRole:
+      if (column < kFixedColumns) return QGuiApplication::palette().color(QPalette::Button);
+      return card ? Background(row, column) : QVariant();
+    default:
+      return {};
+  }
+}
+
+QVariant AnswerKeyCardGridModel::headerData(int section, Qt::Orientation orientation,
+                                            int role) const {
+  if (orientation != Qt::Horizontal) {
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
+  switch (role) {
+    case Qt::DisplayRole:
+      return GridText(list_.ColumnHeader(section));
+    case Qt::ToolTipRole:
+      return GridText(list_.CellHint(0, section));
+    case Qt::FontRole:
+      return font_;
+    case Qt::TextAlignmentRole:
+      return int(Qt::AlignCenter);
+    default:
+      return {};
+  }
+}
+
+QVariant AnswerKeyCardGridModel::Foreground(int column) const {
+  switch (column) {
+    case kAnswerKeyCardTotalColumn:
+      return kOrange;
+    case kAnswerKeyChoiceTotalColumn:
+    case kAnswerKeyOtherTotalColumn:
+      return kGreen;
+    case kAnswerKeyWrittenTotalColumn:
+      return kBlue;
+    default:
+      return {};
+  }
+}
+
+QVariant AnswerKeyCardGridModel::Background(int row, int column) const {
+  if (list_.HasSeveralOptions(row, column)) return kSeveralOptions;
+  if (list_.IsUnansweredBefore(row, column)) return kUnanswered;
+  return {};
+}
+
+void AnswerKeyCardGridModel::CardsReset() {
+  ShowReset(list_.Count(), list_.ColumnCount());
+}
+
+void AnswerKeyCardGridModel::CardAppended(int row) {
+  ShowAppended(row);
+}
+
+}  // namespace tallyo

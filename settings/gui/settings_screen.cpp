@@ -1,0 +1,74 @@
+#include "settings/gui/settings_screen.h"
+
+#include <QLabel>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/screen_registry.h"
+#include "gui/qt_text.h"
+
+namespace tallyo {
+namespace {
+
+constexpr int kFirstLayoutTab = 1;
+
+const ScreenRegistration kSettingsScreen(ScreenKind::kSettings, [] { return new TFormVlData; });
+
+}  // namespace
+
+TFormVlData::TFormVlData(QWidget* parent)
+    : WorkingScreen(ScreenCaption(ScreenKind::kSettings), parent) {
+  setObjectName(ScreenObjectName(ScreenKind::kSettings));
+  auto* layout = new QVBoxLayout(this);
+  tabs_ = new QTabWidget;
+  tabs_->setObjectName(QStringLiteral("PageControl1"));
+  reader_tab_ = new ReaderSettingsTab(settings_);
+  tabs_->addTab(reader_tab_, QStringLiteral("판독기 설정"));
+  for (const CardKind& kind : kCardKinds) {
+    auto* tab = new LayoutSettingsTab(settings_, kind);
+    layout_tabs_.push_back(tab);
+    tabs_->addTab(tab, FromCp949(kind.settings_tab_caption));
+  }
+  // The import of an older program's settings comes with the layout files.
+  int import_tab = tabs_->addTab(new QLabel, QStringLiteral("카드리더기 설정 가져오기 (omr.ini)"));
+  tabs_->setTabEnabled(import_tab, false);
+
+  save_button_ =
+      new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("저장"));
+  save_button_->setObjectName(QStringLiteral("BitBtn12"));
+  save_button_->setAccessibleName(QStringLiteral("저장"));
+  tabs_->setCornerWidget(save_button_, Qt::TopRightCorner);
+  connect(save_button_, &QPushButton::clicked, this, &TFormVlData::SaveAllSettings);
+  // Leaving a tab ends its cell editing, keeping the typed value; nothing is saved.
+  connect(tabs_, &QTabWidget::currentChanged, this, [this] { save_button_->setFocus(); });
+  layout->addWidget(tabs_);
+  tabs_->setCurrentIndex(kFirstLayoutTab);
+}
+
+void TFormVlData::FormShow() {
+  LoadAllSettings();
+  reader_tab_->FirstTestButton()->setFocus();
+}
+
+void TFormVlData::FormClose() {
+  EndEditing();
+  settings_.Close();
+}
+
+void TFormVlData::LoadAllSettings() {
+  EndEditing();
+  settings_.LoadAllSettings();
+  reader_tab_->ShowLoaded();
+  for (LayoutSettingsTab* tab : layout_tabs_) tab->ShowLoaded();
+}
+
+void TFormVlData::SaveAllSettings() {
+  EndEditing();
+  settings_.SaveAllSettings();
+}
+
+void TFormVlData::EndEditing() {
+  for (LayoutSettingsTab* tab : layout_tabs_) tab->EndEditing();
+}
+
+}  // namespace tallyo

@@ -1,0 +1,211 @@
+// The settings screen over a temporary CARD.CFG: what it shows, how edits in
+// its tables reach the file, and the question before changes are lost.
+#include "settings/gui/settings_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <memory>
+#include <string>
+
+#include "core/cp949.h"
+#include "core/record_file.h"
+#include "core/settings.h"
+#include "support/reader_simulator.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+
+namespace tallyo::testing {
+namespace {
+
+std::string Cp(const char* utf8) {
+  return Utf8ToCp949(utf8);
+}
+
+size_t RecordOffset(CardKindId id) {
+  return static_cast<size_t>(CardKindOf(id).record - 1) * kRecordSize;
+}
+
+std::string Fixture() {
+  std::string content(8 * kRecordSize, '\0');
+  for (size_t i = 0; i < content.size(); ++i) content[i] = static_cast<char>((i * 5 + 1) % 97);
+  const char reader[] = {1, 0, 0, 0, 1, 0, 5};
+  content.replace(kRecordSize, sizeof reader, reader, sizeof reader);
+  return content;
+}
+
+class SettingsScreenTest : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    static int argc = 1;
+    static char name[] = "settings_gui_tests";
+    static char* argv[] = {name, nullptr};
+    if (QApplication::instance() == nullptr) new QApplication(argc, argv);
+  }
+
+  void SetUp() override {
+    saved_school_kind_ = SchoolKind;
+    SchoolKind = 1;
+    folder.Write("CARD.CFG", Fixture());
+    CardConfig().set_name(folder.File("CARD.CFG"));
+  }
+  void TearDown() override {
+    screen.reset();
+    SchoolKind = saved_school_kind_;
+  }
+
+  TFormVlData& Show() {
+    screen = std::make_unique<TFormVlData>();
+    screen->resize(1200, 700);
+    screen->show();
+    screen->FormShow();
+    return *screen;
+  }
+
+  template <typename T>
+  T* Child(const char* name) {
+    T* found = screen->findChild<T*>(QString::fromUtf8(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+
+  // Types `value` into the "설정" cell of layout item `item` and presses Enter.
+  void TypeItem(const char* table_name, int item, const QString& value) {
+    auto* table = Child<QTableView>(table_name);
+    auto* tabs = Child<QTabWidget>("PageControl1");
+    tabs->setCurrentWidget(table->parentWidget());
+    table->setCurrentIndex(table->model()->index(item - 1, 2));
+    QWidget* editor = table->indexWidget(table->currentIndex());
+    ASSERT_NE(editor, nullptr);
+    auto* spin = qobject_cast<QSpinBox*>(editor);
+    ASSERT_NE(spin, nullptr);
+    spin->selectAll();
+    QTest::keyClicks(spin, value);
+    QTest::keyClick(spin, Qt::Key_Return);
+    QApplication::processEvents();  // the editor commits after the key
+  }
+
+  ScriptedDialogs dialogs;
+  TempFolder folder;
+  std::unique_ptr<TFormVlData> screen;
+  int saved_school_kind_ = 0;
+};
+
+TEST_F(SettingsScreenTest, ShowsEveryTabAndClosesWithoutAQuestion) {
+  TFormVlData& shown = Show();
+  auto* tabs = Child<QTabWidget>("PageControl1");
+  EXPECT_EQ(tabs->currentIndex(), 1);
+  EXPECT_EQ(tabs->count(), 5);
+  EXPECT_FALSE(tabs->isTabEnabled(4));
+  struct Table {
+    const char* name;
+    int rows;
+  };
+  for (Table t : {Table{"OvcTable2", 117}, Table{"OvcTable3", 114}, Table{"OvcTable4", 113}}) {
+    auto* table = Child<QTableView>(t.name);
+    EXPECT_EQ(table->model()->rowCount(), t.rows) << t.name;
+    EXPECT_TRUE(
+        table->model()->index(0, 1).data().toString().startsWith(QStringLiteral("카드 전체")));
+  }
+  auto* students = Child<QTableView>("OvcTable2");
+  EXPECT_EQ(students->model()->index(34, 2).data().toInt(),
+            static_cast<uint8_t>(Fixture()[RecordOffset(CardKindId::kStudent) + 48]));
+  EXPECT_EQ(Child<QComboBox>("ComboBox1")->currentIndex(), 1);
+  EXPECT_FALSE(Child<QComboBox>("ComboBox0")->isEnabled());
+  for (const char* name : {"AdvGlowButton1", "AdvGlowButton2", "AdvGlowButton8"}) {
+    EXPECT_FALSE(Child<QWidget>(name)->isEnabled()) << name;
+  }
+  EXPECT_FALSE(shown.settings().changed());
+  shown.FormClose();
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(SettingsScreenTest, ClosingAfterAnEditAsksAndYesWritesIt) {
+  for (bool yes : {false, true}) {
+    folder.Write("CARD.CFG", Fixture());
+    TFormVlData& shown = Show();
+    TypeItem("OvcTable2", 35, QStringLiteral("42"));
+    EXPECT_TRUE(shown.settings().changed());
+    Child<QTabWidget>("PageControl1")->setCurrentIndex(2);
+    dialogs.yes_no.push_back(yes);
+    shown.FormClose();
+    ASSERT_EQ(dialogs.shown.size(), 1u);
+    EXPECT_EQ(dialogs.Last().text, Cp("수정된 내용을 저장할까요?"));
+    dialogs.shown.clear();
+    std::string expected = Fixture();
+    if (yes) expected[RecordOffset(CardKindId::kStudent) + 48] = 42;
+    EXPECT_EQ(folder.Read("CARD.CFG"), expected) << yes;
+  }
+}
+
+TEST_F(SettingsScreenTest, ValueAboveAByteIsRefusedInTheCell) {
+  TFormVlData& shown = Show();
+  auto* table = Child<QTableView>("OvcTable3");
+  int before = table->model()->index(4, 2).data().toInt();
+  TypeItem("OvcTable3", 5, QStringLiteral("300"));
+  EXPECT_EQ(table->model()->index(4, 2).data().toInt(), before);
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_FALSE(shown.settings().changed());
+  // Enter moved on to the next row, as the Down key does.
+  EXPECT_EQ(table->currentIndex().row(), 5);
+}
+
+TEST_F(SettingsScreenTest, SelectorsAndTheCheckBoxMarkAChangeAndSave) {
+  TFormVlData& shown = Show();
+  auto* port = Child<QComboBox>("ComboBox2");
+  port->setCurrentIndex(3);
+  emit port->activated(3);
+  EXPECT_TRUE(shown.settings().changed());
+  auto* layout_setting = Child<QComboBox>("JungdapSheetCombo1");
+  layout_setting->setCurrentIndex(1);
+  emit layout_setting->activated(1);
+  Child<QCheckBox>("CheckBox1")->click();
+  Child<QWidget>("BitBtn12")->setFocus();
+  QTest::mouseClick(Child<QWidget>("BitBtn12"), Qt::LeftButton);
+  EXPECT_FALSE(shown.settings().changed());
+  std::string expected = Fixture();
+  expected[kRecordSize + 1] = 3;
+  expected[RecordOffset(CardKindId::kAnswerKey)] = 1;
+  EXPECT_EQ(folder.Read("CARD.CFG"), expected);
+  EXPECT_NE(folder.Read("tallyo.ini").find("omr_student_one_hakgwa=1"), std::string::npos);
+  EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(SettingsScreenTest, MiddleSchoolShowsTheCheckBoxDisabled) {
+  SchoolKind = 0;
+  Show();
+  auto* check = Child<QCheckBox>("CheckBox1");
+  EXPECT_FALSE(check->isHidden());
+  EXPECT_FALSE(check->isEnabled());
+  EXPECT_EQ(Child<QComboBox>("ComboBox0")->currentIndex(), 0);
+}
+
+TEST_F(SettingsScreenTest, OneSheetTestShowsItsMarksInTheGrid) {
+  std::vector<Sheet> sheets(1);
+  sheets[0].columns = 90;
+  sheets[0].Mark(5, 1);
+  ReaderSimulator reader(1, sheets);  // COM1, the port the fixture chose
+  Show();
+  auto* grid = Child<QTableWidget>("RzStringGrid1");
+  ASSERT_EQ(grid->rowCount(), 14);
+  EXPECT_EQ(grid->item(1, 0)->text(), QStringLiteral("12행"));
+  EXPECT_EQ(grid->item(13, 0)->text(), QStringLiteral("칼럼"));
+  Child<QPushButton>("BitBtn1")->click();
+  EXPECT_TRUE(dialogs.shown.empty());
+  EXPECT_EQ(grid->item(12, 5)->text(), QStringLiteral("●"));
+  EXPECT_EQ(grid->item(12, 6)->text(), QString());
+  EXPECT_EQ(Child<QLabel>("LabelCardCount")->text(), QStringLiteral("1 매"));
+  Child<QPushButton>("Button1")->click();
+  EXPECT_EQ(Child<QLabel>("LabelCardCount")->text(), QString());
+}
+
+}  // namespace
+}  // namespace tallyo::testing
