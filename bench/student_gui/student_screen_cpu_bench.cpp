@@ -12,7 +12,8 @@
 //  - the heap growth (peak resident size) over the reading.
 // Run it on a real X display for the meaningful figures:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/student_screen_cpu_bench [--cards N]
-//       [--refresh R] [--baud B]
+//       [--refresh R] [--baud B] [--paint-tally]
+// --paint-tally also prints the paint events and painted area per widget.
 // Exits with 1 when not every card reached the grid, so the smoke run in the
 // test suite catches a broken path.
 #include <sys/resource.h>
@@ -21,14 +22,17 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPushButton>
 #include <QTableView>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -50,6 +54,7 @@ struct Options {
   int cards = 300;
   int refresh_interval = 1;
   int baud = 38400;
+  bool paint_tally = false;
 };
 
 double ProcessorSeconds() {
@@ -126,6 +131,33 @@ class PaintWatch : public QObject {
   size_t first_unpainted_ = 0;
 };
 
+// Paint events and painted area per widget over the reading, to show where
+// painting goes.
+class PaintTally : public QObject {
+ public:
+  struct Entry {
+    int paints = 0;
+    double pixels = 0;
+  };
+  std::map<std::string, Entry> by_widget;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    QString name = QString::fromLatin1(object->metaObject()->className());
+    name += QLatin1Char(' ') + object->objectName();
+    QObject* named = object->parent();
+    while (named != nullptr && named->objectName().isEmpty()) named = named->parent();
+    if (named != nullptr) name += QStringLiteral(" in ") + named->objectName();
+    Entry& entry = by_widget[name.toStdString()];
+    ++entry.paints;
+    for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) {
+      entry.pixels += double(rect.width()) * rect.height();
+    }
+    return false;
+  }
+};
+
 int Run(const Options& options) {
   testing::TempFolder folder;
   if (!PrepareDemoProgramFolder(folder.path(), 0)) return 1;
@@ -162,15 +194,18 @@ int Run(const Options& options) {
   QElapsedTimer clock;
   clock.start();
   PaintWatch watch(screen.findChild<QTableView*>(QStringLiteral("AdvGrid1")), clock);
+  PaintTally tally;
+  if (options.paint_tally) QCoreApplication::instance()->installEventFilter(&tally);
   const long rss_start = PeakResidentKb();
   const double processor_start = ProcessorSeconds();
   screen.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
   const double wall_s = clock.nsecsElapsed() / 1e9;
   const double processor_s = ProcessorSeconds() - processor_start;
+  QCoreApplication::instance()->removeEventFilter(&tally);
   // The last rows are painted once the loop has ended.
-  QElapsedTimer settle;
-  settle.start();
-  while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  QEventLoop settle;
+  QTimer::singleShot(300, &settle, &QEventLoop::quit);
+  settle.exec();
 
   const int read = screen.cards().Count();
   std::printf("Student screen, %d cards paced at %d baud, refresh every %d card(s), platform %s\n",
@@ -205,6 +240,10 @@ int Run(const Options& options) {
         latencies[latencies.size() / 2], latencies[latencies.size() * 99 / 100], latencies.back(),
         never_painted);
   }
+  for (const auto& [name, entry] : tally.by_widget) {
+    std::printf("  painted %-50s %5d times, %8.0f pixels a card\n", name.c_str(), entry.paints,
+                entry.pixels / std::max(read, 1));
+  }
   std::printf("  peak resident size grew by %ld kB\n", PeakResidentKb() - rss_start);
   std::printf("  machine load average at the end: ");
   std::fflush(stdout);
@@ -231,8 +270,11 @@ int main(int argc, char** argv) {
       value(options.refresh_interval);
     } else if (std::strcmp(argv[i], "--baud") == 0) {
       value(options.baud);
+    } else if (std::strcmp(argv[i], "--paint-tally") == 0) {
+      options.paint_tally = true;
     } else {
-      std::fprintf(stderr, "usage: %s [--cards N] [--refresh R] [--baud B]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--cards N] [--refresh R] [--baud B] [--paint-tally]\n",
+                   argv[0]);
       return 2;
     }
   }
