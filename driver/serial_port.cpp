@@ -24,6 +24,13 @@ constexpr int kWriteWaitMs = 1000;
 // Longest wait for queued bytes to leave before they are given up.
 constexpr int kDrainWaitMs = 1000;
 
+// Once a reply has started, a wait for its next bytes first lets them gather
+// this long after the last ones came, instead of waking for every byte (a
+// pseudo-terminal or a paced line passes them on one by one): at 38400 baud
+// some eleven bytes a wake-up, and the end of a reply is seen at most this
+// much later.
+constexpr int64_t kGatherUs = 3000;
+
 // Line speeds by baud code, as OmrOpen takes them.
 constexpr int64_t kBitsPerSecond[] = {9600, 19200, 38400, 115200};
 
@@ -35,6 +42,13 @@ int64_t NowUs() {
 
 int64_t NowMs() {
   return NowUs() / 1000;
+}
+
+void SleepUntilUs(int64_t until_us) {
+  const timespec until{static_cast<time_t>(until_us / 1000000),
+                       static_cast<long>(until_us % 1000000 * 1000)};
+  while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+  }
 }
 
 void DevicePath(int port_code, char* path, size_t size) {
@@ -167,6 +181,7 @@ void SerialPort::WriteByte(uint8_t byte) {
   last_arrival_us_ = -1;  // what comes next is the reply to this
   longest_pause_us_ = 0;
   pieces_ = 0;
+  gathered_ = false;
   const int64_t deadline = NowMs() + kWriteWaitMs;
   for (;;) {
     ssize_t written = write(fd_, &byte, 1);
@@ -196,13 +211,31 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
   const int64_t deadline = start + timeout_ms;
   // Without a handler the wait needs no waking up on the way.
   int64_t next_handler_call = HasWaitHandler() ? start + kWaitHandlerEveryMs : deadline;
+  // Whether the next read takes bytes that gathered while we slept.
+  bool after_gathering = false;
+  if (last_arrival_us_ >= 0) {
+    const int64_t gather_until =
+        std::min(last_arrival_us_ + kGatherUs, std::min(deadline, next_handler_call) * 1000);
+    if (gather_until > NowUs()) {
+      SleepUntilUs(gather_until);
+      after_gathering = true;
+    }
+  }
   bool hung_up = false;
   for (;;) {
     ssize_t count = read(fd_, received_, sizeof received_);
     if (count > 0) {
       const int64_t now = NowUs();
       if (last_arrival_us_ >= 0) {
-        longest_pause_us_ = std::max(longest_pause_us_, now - last_arrival_us_);
+        int64_t pause = now - last_arrival_us_;
+        // Bytes that gathered while we slept came at unknown moments in that
+        // time: count their mean spacing, and remember that pauses shorter
+        // than the gathering may have gone unseen.
+        if (after_gathering) {
+          pause /= count;
+          gathered_ = true;
+        }
+        longest_pause_us_ = std::max(longest_pause_us_, pause);
       }
       last_arrival_us_ = now;
       ++pieces_;
@@ -211,6 +244,7 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
       *byte = received_[0];
       return Wait::kByte;
     }
+    after_gathering = false;
     // 0 bytes from a non-blocking line means hang-up; EIO is a vanished
     // device or a closed pseudo-terminal peer.
     if (count == 0 || hung_up || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
@@ -248,7 +282,10 @@ int64_t SerialPort::ReplyEndQuietUs() const {
   // a stream going on after it would be there by now too.
   if (pieces_ <= 1) return 0;
   const int64_t byte_us = 10 * 1000000 / kBitsPerSecond[baud_code()];
-  return std::clamp<int64_t>(2 * longest_pause_us_, byte_us, 50000);
+  // A stream that goes on in bursts closer together than our gathering
+  // showed no pause: its next burst is due within the gathering time.
+  const int64_t least_us = gathered_ ? std::max(byte_us, kGatherUs) : byte_us;
+  return std::clamp<int64_t>(2 * longest_pause_us_, least_us, 50000);
 }
 
 size_t SerialPort::DropUntilQuiet(int64_t first_look_us, int64_t quiet_us, int most_ms) {

@@ -28,7 +28,8 @@ class SerialPort {
   void WriteByte(uint8_t byte);
   // Takes one received byte, waiting at most timeout_ms for it to arrive.
   // While it waits it calls the program's wait handler (kStopped when that
-  // asks to stop).
+  // asks to stop). Once a reply has started, it lets the next bytes gather
+  // for a moment before it looks, rather than waking for each.
   Wait ReadByte(int timeout_ms, uint8_t* byte);
   // Takes and drops whatever is still arriving: looks for first_look_us
   // (0: only at what is there), and once something came, until the line has
@@ -39,7 +40,8 @@ class SerialPort {
   // How long the line must stay quiet before a reply counts as ended: twice
   // the longest pause between the bytes of the reply since our last write,
   // at least one byte time at the line's speed (the next byte of a stream
-  // that goes on is due by then) and at most 50 ms (a USB adapter passes a
+  // that goes on is due by then) and the time ReadByte lets bytes gather
+  // when it did (bursts closer than that show no pause), and at most 50 ms (a USB adapter passes a
   // stream on in bursts, which the pauses show); 0 when the whole reply was
   // there at once.
   int64_t ReplyEndQuietUs() const;
@@ -70,7 +72,8 @@ class SerialPort {
   // longest pause between its bytes; -1: nothing arrived since.
   int64_t last_arrival_us_ = -1;
   int64_t longest_pause_us_ = 0;
-  int pieces_ = 0;  // reads that brought bytes of the reply
+  int pieces_ = 0;         // reads that brought bytes of the reply
+  bool gathered_ = false;  // some of them had gathered while we slept
   uint8_t received_[4096] = {};
   size_t received_next_ = 0;
   size_t received_end_ = 0;

@@ -6,6 +6,7 @@
 
 #include "gui/dark_handle_style.h"
 #include "gui/grid_cell_delegate.h"
+#include "gui/partial_repaint_scroll_bar.h"
 
 namespace tallyo {
 
@@ -105,6 +106,11 @@ FixedColumnsTableView::FixedColumnsTableView(int fixed_columns, QWidget* parent)
   fixed_->setVerticalScrollMode(ScrollPerPixel);
   fixed_->raise();
 
+  // Laying the table out sets the sideways range twice (the plain table's,
+  // then ours, which starts past the fixed columns); these bars repaint only
+  // what differs in the end.
+  setHorizontalScrollBar(new PartialRepaintScrollBar(Qt::Horizontal));
+  setVerticalScrollBar(new PartialRepaintScrollBar(Qt::Vertical));
   UseDarkScrollHandles(this);
 
   connect(verticalScrollBar(), &QScrollBar::valueChanged, fixed_->verticalScrollBar(),

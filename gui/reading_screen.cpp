@@ -237,7 +237,9 @@ void ReadingScreen::CardEntered(int row, int count) {
   ++entered_in_loop_;
   if (row % refresh_interval_ == 0) card_grid_->ScrollToRow(row - 1);
   total_panel_->setText(QString::number(count));
-  total_panel_->repaint();
+  // The count shows at once even between refreshes; at a refresh it is
+  // painted with the grids, in one go.
+  if (entered_in_loop_ % refresh_interval_ != 0) total_panel_->repaint();
   SetReadCaption(QStringLiteral(" 계속 읽기"));
   if (count == 1) selection_boxes_->Lock();
 }

@@ -1,0 +1,283 @@
+// Prints the processor use of the student card screen while it reads a stack
+// from a reader simulator paced at the line's speed, as a user runs it: the
+// demo program folder (reader type 7 at 38400 baud), the screen shown, the
+// refresh every R cards (default 1), the read button clicked once. Figures:
+//  - this process's processor time (user and system, the driver included)
+//    over the wall time of the reading; goal under 3 % of a core;
+//  - the same for the first and the last third of the stack, so that a cost
+//    that grows with the list shows;
+//  - the time from a card entering the list (its last byte came at most a
+//    few ms before) to its row being painted in the card grid; goal under
+//    100 ms for every card;
+//  - the heap growth (peak resident size) over the reading.
+// Run it on a real X display for the meaningful figures:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/student_screen_cpu_bench [--cards N]
+//       [--refresh R] [--baud B] [--paint-tally]
+// --paint-tally also prints the paint events and painted area per widget.
+// Exits with 1 when not every card reached the grid, so the smoke run in the
+// test suite catches a broken path.
+#include <sys/resource.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/card_kinds.h"
+#include "core/cp949.h"
+#include "core/settings.h"
+#include "student/gui/student_card_screen.h"
+#include "support/reader_simulator.h"
+#include "support/scripted_dialogs.h"
+#include "support/temp_folder.h"
+#include "tools/cardgen/student_card_marks.h"
+#include "tools/cardgen/student_card_stack.h"
+#include "tools/demo/demo_program_folder.h"
+
+namespace tallyo {
+namespace {
+
+struct Options {
+  int cards = 300;
+  int refresh_interval = 1;
+  int baud = 38400;
+  bool paint_tally = false;
+};
+
+double ProcessorSeconds() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec +
+         (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+long PeakResidentKb() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return usage.ru_maxrss;
+}
+
+// Questions answered as a teacher would: a new class is right, and at the
+// end of the stack reading stops; the window messages run as in the program.
+class BenchDialogs : public testing::ScriptedDialogs {
+ public:
+  void ProcessPendingEvents() override { QCoreApplication::processEvents(); }
+  bool AskYesNo(const std::string& text, const std::string& caption, MessageIcon icon) override {
+    if (caption == Utf8ToCp949("반 확인")) return true;
+    return ScriptedDialogs::AskYesNo(text, caption, icon);
+  }
+};
+
+// Notes when each card enters the list, with the processor time so far, and
+// when its row is first painted in the card grid.
+class PaintWatch : public QObject {
+ public:
+  PaintWatch(QTableView* grid, const QElapsedTimer& clock) : grid_(grid), clock_(clock) {
+    connect(grid->model(), &QAbstractItemModel::rowsInserted, this,
+            [this](const QModelIndex&, int first, int last) {
+              for (int row = first; row <= last; ++row) {
+                if (static_cast<size_t>(row) >= entered_ms.size()) {
+                  entered_ms.resize(row + 1, -1);
+                  painted_ms.resize(row + 1, -1);
+                  processor_s.resize(row + 1, 0);
+                }
+                entered_ms[row] = clock_.nsecsElapsed() / 1e6;
+                processor_s[row] = ProcessorSeconds();
+              }
+            });
+    grid->viewport()->installEventFilter(this);
+  }
+
+  std::vector<double> entered_ms;
+  std::vector<double> painted_ms;
+  std::vector<double> processor_s;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    const QRegion& region = static_cast<QPaintEvent*>(event)->region();
+    const double now = clock_.nsecsElapsed() / 1e6;
+    for (size_t row = first_unpainted_; row < entered_ms.size(); ++row) {
+      if (painted_ms[row] >= 0) continue;
+      const int y = grid_->rowViewportPosition(static_cast<int>(row));
+      if (y < 0) continue;  // scrolled out of sight
+      if (region.intersects(
+              QRect(0, y, grid_->viewport()->width(), grid_->rowHeight(static_cast<int>(row))))) {
+        painted_ms[row] = now;
+      }
+    }
+    while (first_unpainted_ < painted_ms.size() && painted_ms[first_unpainted_] >= 0) {
+      ++first_unpainted_;
+    }
+    return false;
+  }
+
+ private:
+  QTableView* grid_;
+  const QElapsedTimer& clock_;
+  size_t first_unpainted_ = 0;
+};
+
+// Paint events and painted area per widget over the reading, to show where
+// painting goes.
+class PaintTally : public QObject {
+ public:
+  struct Entry {
+    int paints = 0;
+    double pixels = 0;
+  };
+  std::map<std::string, Entry> by_widget;
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    QString name = QString::fromLatin1(object->metaObject()->className());
+    name += QLatin1Char(' ') + object->objectName();
+    QObject* named = object->parent();
+    while (named != nullptr && named->objectName().isEmpty()) named = named->parent();
+    if (named != nullptr) name += QStringLiteral(" in ") + named->objectName();
+    Entry& entry = by_widget[name.toStdString()];
+    ++entry.paints;
+    for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) {
+      entry.pixels += double(rect.width()) * rect.height();
+    }
+    return false;
+  }
+};
+
+int Run(const Options& options) {
+  testing::TempFolder folder;
+  if (!PrepareDemoProgramFolder(folder.path(), 0)) return 1;
+  CardConfig().set_name(folder.File("CARD.CFG"));
+  SchoolKind = 0;
+  InitSettings();
+
+  cardgen::StackOptions stack_options;
+  stack_options.count = options.cards;
+  stack_options.fault_fraction = 0;
+  stack_options.grade = 2;
+  stack_options.subject = 9;
+  stack_options.students_per_class = 25;
+  const LayoutRecord layout = DemoStudentLayout();
+  std::vector<Sheet> sheets;
+  for (const auto& card : cardgen::GenerateStudentCardStack(layout, stack_options)) {
+    sheets.push_back(cardgen::MarkStudentCard(layout, card.content));
+  }
+  testing::ReaderSimulator reader(Reader.type, sheets, Reader.port + 1, options.baud);
+
+  BenchDialogs dialogs;
+  dialogs.yes_no = {false};  // the empty hopper: stop
+  TFormVlCard2 screen;
+  screen.resize(1000, 700);
+  screen.show();
+  screen.FormShow();
+  QCoreApplication::processEvents();
+  screen.findChild<QComboBox*>(QStringLiteral("HakCombo"))->setCurrentIndex(1);
+  screen.findChild<QLineEdit*>(QStringLiteral("GwaEdit"))->setText("9");
+  screen.findChild<QLineEdit*>(QStringLiteral("Edit1"))
+      ->setText(QString::number(options.refresh_interval));
+  QCoreApplication::processEvents();
+
+  QElapsedTimer clock;
+  clock.start();
+  PaintWatch watch(screen.findChild<QTableView*>(QStringLiteral("AdvGrid1")), clock);
+  PaintTally tally;
+  if (options.paint_tally) QCoreApplication::instance()->installEventFilter(&tally);
+  const long rss_start = PeakResidentKb();
+  const double processor_start = ProcessorSeconds();
+  screen.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+  const double wall_s = clock.nsecsElapsed() / 1e9;
+  const double processor_s = ProcessorSeconds() - processor_start;
+  QCoreApplication::instance()->removeEventFilter(&tally);
+  // The last rows are painted once the loop has ended.
+  QEventLoop settle;
+  QTimer::singleShot(300, &settle, &QEventLoop::quit);
+  settle.exec();
+
+  const int read = screen.cards().Count();
+  std::printf("Student screen, %d cards paced at %d baud, refresh every %d card(s), platform %s\n",
+              options.cards, options.baud, options.refresh_interval,
+              qPrintable(QGuiApplication::platformName()));
+  std::printf("  read %d cards in %.1f s: %.3f s processor, %.2f %% of a core\n", read, wall_s,
+              processor_s, 100 * processor_s / wall_s);
+  const size_t cards = watch.entered_ms.size();
+  if (cards >= 6) {
+    const size_t third = cards / 3;
+    auto share = [&](size_t from, size_t to) {
+      return 100 * (watch.processor_s[to] - watch.processor_s[from]) /
+             ((watch.entered_ms[to] - watch.entered_ms[from]) / 1e3);
+    };
+    std::printf("  cards 1-%zu: %.2f %%, cards %zu-%zu: %.2f %% of a core\n", third + 1,
+                share(0, third), cards - third, cards, share(cards - third - 1, cards - 1));
+  }
+  std::vector<double> latencies;
+  int never_painted = 0;
+  for (size_t row = 0; row < cards; ++row) {
+    if (watch.painted_ms[row] < 0) {
+      ++never_painted;
+    } else {
+      latencies.push_back(watch.painted_ms[row] - watch.entered_ms[row]);
+    }
+  }
+  std::sort(latencies.begin(), latencies.end());
+  if (!latencies.empty()) {
+    std::printf(
+        "  entered to painted: median %.1f ms, 99th percentile %.1f ms, worst %.1f ms; "
+        "%d rows never painted\n",
+        latencies[latencies.size() / 2], latencies[latencies.size() * 99 / 100], latencies.back(),
+        never_painted);
+  }
+  for (const auto& [name, entry] : tally.by_widget) {
+    std::printf("  painted %-50s %5d times, %8.0f pixels a card\n", name.c_str(), entry.paints,
+                entry.pixels / std::max(read, 1));
+  }
+  std::printf("  peak resident size grew by %ld kB\n", PeakResidentKb() - rss_start);
+  std::printf("  machine load average at the end: ");
+  std::fflush(stdout);
+  if (std::FILE* load = std::fopen("/proc/loadavg", "r")) {
+    char text[64] = {};
+    if (std::fgets(text, sizeof text, load) != nullptr) std::fputs(text, stdout);
+    std::fclose(load);
+  }
+  return read == options.cards ? 0 : 1;
+}
+
+}  // namespace
+}  // namespace tallyo
+
+int main(int argc, char** argv) {
+  tallyo::Options options;
+  for (int i = 1; i < argc; ++i) {
+    auto value = [&](int& target) {
+      if (i + 1 < argc) target = std::max(1, std::atoi(argv[++i]));
+    };
+    if (std::strcmp(argv[i], "--cards") == 0) {
+      value(options.cards);
+    } else if (std::strcmp(argv[i], "--refresh") == 0) {
+      value(options.refresh_interval);
+    } else if (std::strcmp(argv[i], "--baud") == 0) {
+      value(options.baud);
+    } else if (std::strcmp(argv[i], "--paint-tally") == 0) {
+      options.paint_tally = true;
+    } else {
+      std::fprintf(stderr, "usage: %s [--cards N] [--refresh R] [--baud B] [--paint-tally]\n",
+                   argv[0]);
+      return 2;
+    }
+  }
+  QApplication application(argc, argv);
+  return tallyo::Run(options);
+}

@@ -1,0 +1,47 @@
+#include "gui/partial_repaint_scroll_bar.h"
+
+#include <QStyle>
+#include <QStyleOptionSlider>
+
+namespace tallyo {
+
+PartialRepaintScrollBar::PartialRepaintScrollBar(Qt::Orientation orientation, QWidget* parent)
+    : QScrollBar(orientation, parent) {}
+
+QRect PartialRepaintScrollBar::HandleRect() const {
+  QStyleOptionSlider option;
+  initStyleOption(&option);
+  return style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, this);
+}
+
+void PartialRepaintScrollBar::sliderChange(SliderChange change) {
+  // Step changes, and styles whose scroll bars fade in on a change, go the usual way.
+  if ((change != SliderRangeChange && change != SliderValueChange) ||
+      style()->styleHint(QStyle::SH_ScrollBar_Transient, nullptr, this)) {
+    QScrollBar::sliderChange(change);
+    return;
+  }
+  if (repaint_pending_) return;
+  repaint_pending_ = true;
+  QMetaObject::invokeMethod(this, &PartialRepaintScrollBar::RepaintChangedPart,
+                            Qt::QueuedConnection);
+}
+
+void PartialRepaintScrollBar::RepaintChangedPart() {
+  repaint_pending_ = false;
+  if (!shown_ || HasRange() != shown_with_range_) {
+    update();  // a track that gains or loses its handle looks different throughout
+    return;
+  }
+  const QRect handle = HandleRect();
+  if (handle != shown_handle_) update(handle.united(shown_handle_));
+}
+
+void PartialRepaintScrollBar::paintEvent(QPaintEvent* event) {
+  QScrollBar::paintEvent(event);
+  shown_ = true;
+  shown_with_range_ = HasRange();
+  shown_handle_ = HandleRect();
+}
+
+}  // namespace tallyo

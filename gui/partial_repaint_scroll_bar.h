@@ -1,0 +1,32 @@
+// A scroll bar that, when its range or position changes, repaints only where
+// its handle was and where it is now: while a stack is read, every card moves
+// the handle a little, and painting the whole track each time costs more
+// than everything else the screen paints for the card.
+#pragma once
+
+#include <QScrollBar>
+
+namespace tallyo {
+
+class PartialRepaintScrollBar : public QScrollBar {
+ public:
+  explicit PartialRepaintScrollBar(Qt::Orientation orientation, QWidget* parent = nullptr);
+
+ protected:
+  void sliderChange(SliderChange change) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  QRect HandleRect() const;
+  bool HasRange() const { return maximum() > minimum(); }
+  // Repaints what changed since the last paint; runs once after a burst of
+  // changes (laying a table out sets the range more than once).
+  void RepaintChangedPart();
+
+  bool repaint_pending_ = false;
+  bool shown_ = false;
+  bool shown_with_range_ = false;
+  QRect shown_handle_;
+};
+
+}  // namespace tallyo
