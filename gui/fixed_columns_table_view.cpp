@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <algorithm>
 
 #include "gui/dark_handle_style.h"
@@ -179,10 +180,26 @@ void FixedColumnsTableView::updateGeometries() {
 
 void FixedColumnsTableView::doItemsLayout() {
   if (new_rows_.PaintOnlyNewRows(*this)) {
-    updateGeometries();
+    if (!LengthenRowRange()) updateGeometries();
   } else {
     QTableView::doItemsLayout();
   }
+}
+
+// Laying the table out again lays out the frame's parts too, and that brings
+// both scroll bars to the front in turn, which repaints both in full. When
+// rows only came and the vertical bar is shown already, only its range grows:
+// nothing else of the layout changes, and the bar stays shown, so nobody needs
+// to hear of the new range.
+bool FixedColumnsTableView::LengthenRowRange() {
+  QScrollBar* rows = verticalScrollBar();
+  const int maximum = verticalHeader()->length() - viewport()->height();
+  if (!rows->isVisible() || maximum <= rows->maximum() || verticalScrollMode() != ScrollPerPixel) {
+    return false;
+  }
+  const QSignalBlocker quiet(rows);
+  rows->setRange(0, maximum);
+  return true;
 }
 
 // A cell of the fixed part is always in sight; scrolling sideways to it

@@ -47,6 +47,8 @@ class FixedColumnsTableView : public QTableView {
 
  private:
   void MatchColumns();
+  // True when it could take in new rows by lengthening the vertical range alone.
+  bool LengthenRowRange();
   void PlaceFixedPart();
   int FixedWidth() const;
 

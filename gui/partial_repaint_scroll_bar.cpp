@@ -1,9 +1,17 @@
 #include "gui/partial_repaint_scroll_bar.h"
 
+#include <QRegion>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
 namespace tallyo {
+namespace {
+
+// Pixels either side of a handle's end that its border and rounded corners
+// may touch.
+constexpr int kEndBand = 4;
+
+}  // namespace
 
 PartialRepaintScrollBar::PartialRepaintScrollBar(Qt::Orientation orientation, QWidget* parent)
     : QScrollBar(orientation, parent) {}
@@ -34,7 +42,20 @@ void PartialRepaintScrollBar::RepaintChangedPart() {
     return;
   }
   const QRect handle = HandleRect();
-  if (handle != shown_handle_) update(handle.united(shown_handle_));
+  if (handle == shown_handle_) return;
+  // Along its length a handle looks the same throughout, and so does the
+  // track: only what it left or newly covers, and its ends, look different.
+  QRegion changed = QRegion(handle).xored(QRegion(shown_handle_));
+  for (const QRect& end : {handle, shown_handle_}) {
+    if (orientation() == Qt::Vertical) {
+      changed += QRect(0, end.top() - kEndBand, width(), 2 * kEndBand + 1);
+      changed += QRect(0, end.bottom() - kEndBand, width(), 2 * kEndBand + 1);
+    } else {
+      changed += QRect(end.left() - kEndBand, 0, 2 * kEndBand + 1, height());
+      changed += QRect(end.right() - kEndBand, 0, 2 * kEndBand + 1, height());
+    }
+  }
+  update(changed);
 }
 
 void PartialRepaintScrollBar::paintEvent(QPaintEvent* event) {

@@ -1,7 +1,8 @@
-// A scroll bar that, when its range or position changes, repaints only where
-// its handle was and where it is now: while a stack is read, every card moves
-// the handle a little, and painting the whole track each time costs more
-// than everything else the screen paints for the card.
+// A scroll bar that, when its range or position changes, repaints only what
+// its handle left or newly covers and the handle's ends: while a stack is
+// read, every card moves the handle a little, and painting the whole track
+// (or handle) each time costs more than everything else the screen paints
+// for the card.
 #pragma once
 
 #include <QScrollBar>

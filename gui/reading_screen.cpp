@@ -1,5 +1,6 @@
 #include "gui/reading_screen.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -20,6 +21,45 @@
 #include "gui/selection_boxes.h"
 
 namespace tallyo {
+namespace {
+
+// The count of cards read. A new count asks the screen to lay itself out
+// again, which asks every label for its size; measuring the count's text
+// again for every card cost more than painting it, and a count of the same
+// number of digits takes the same room.
+class CountPanel : public QLabel {
+ public:
+  QSize sizeHint() const override {
+    Remeasure();
+    return size_hint_;
+  }
+  QSize minimumSizeHint() const override {
+    Remeasure();
+    return minimum_size_hint_;
+  }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+      measured_length_ = -1;
+    }
+    QLabel::changeEvent(event);
+  }
+
+ private:
+  void Remeasure() const {
+    if (measured_length_ == text().size()) return;
+    measured_length_ = text().size();
+    size_hint_ = QLabel::sizeHint();
+    minimum_size_hint_ = QLabel::minimumSizeHint();
+  }
+
+  mutable qsizetype measured_length_ = -1;
+  mutable QSize size_hint_;
+  mutable QSize minimum_size_hint_;
+};
+
+}  // namespace
 
 ReadingScreen::ReadingScreen(CardKindId kind, const Controls& controls, QWidget* parent)
     : WorkingScreen(FromCp949(CardKindOf(kind).screen_caption), parent),
@@ -70,7 +110,7 @@ ReadingScreen::ReadingScreen(CardKindId kind, const Controls& controls, QWidget*
     }
   }
 
-  total_panel_ = new QLabel;
+  total_panel_ = new CountPanel;
   total_panel_->setObjectName(QStringLiteral("TotPanel"));
 
   // Shown while the reader keeps the loop waiting.

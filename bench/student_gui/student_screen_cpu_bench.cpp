@@ -23,9 +23,12 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QEventLoop>
+#include <QImage>
 #include <QLineEdit>
 #include <QPaintEvent>
+#include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
@@ -207,6 +210,21 @@ int Run(const Options& options) {
   QTimer::singleShot(300, &settle, &QEventLoop::quit);
   settle.exec();
 
+  const long rss_grown = PeakResidentKb() - rss_start;
+  // What the display shows of the card grid must be what painting it afresh
+  // gives: painting only what changed must leave nothing stale behind.
+  const char* grid_check = "not checked (no X display)";
+  if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+    auto* grid = screen.findChild<QTableView*>(QStringLiteral("AdvGrid1"));
+    const QPoint at = grid->mapTo(&screen, QPoint(0, 0));
+    const QImage shown =
+        screen.screen()
+            ->grabWindow(screen.winId(), at.x(), at.y(), grid->width(), grid->height())
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    const QImage fresh = grid->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    grid_check = shown == fresh ? "yes" : "NO";
+  }
   const int read = screen.cards().Count();
   std::printf("Student screen, %d cards paced at %d baud, refresh every %d card(s), platform %s\n",
               options.cards, options.baud, options.refresh_interval,
@@ -244,7 +262,8 @@ int Run(const Options& options) {
     std::printf("  painted %-50s %5d times, %8.0f pixels a card\n", name.c_str(), entry.paints,
                 entry.pixels / std::max(read, 1));
   }
-  std::printf("  peak resident size grew by %ld kB\n", PeakResidentKb() - rss_start);
+  std::printf("  card grid on the display matches a fresh paint: %s\n", grid_check);
+  std::printf("  peak resident size grew by %ld kB\n", rss_grown);
   std::printf("  machine load average at the end: ");
   std::fflush(stdout);
   if (std::FILE* load = std::fopen("/proc/loadavg", "r")) {
@@ -252,7 +271,7 @@ int Run(const Options& options) {
     if (std::fgets(text, sizeof text, load) != nullptr) std::fputs(text, stdout);
     std::fclose(load);
   }
-  return read == options.cards ? 0 : 1;
+  return read == options.cards && std::strcmp(grid_check, "NO") != 0 ? 0 : 1;
 }
 
 }  // namespace
