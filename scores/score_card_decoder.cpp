@@ -1,0 +1,145 @@
+#include "scores/score_card_decoder.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string>
+
+#include "core/answer_values.h"
+#include "core/messages.h"
+#include "core/settings.h"
+#include "core/text_helpers.h"
+#include "core/user_dialogs.h"
+#include "scores/score_slot_judging.h"
+
+namespace tallyo {
+namespace {
+
+constexpr int kMostClasses = 30;
+constexpr int kMostNumberGroup = 8;
+constexpr int kMostNumbers = 75;
+
+bool DiffersFromScreen(const ScoreCardReading& card, const ScoreSelection& selection) {
+  return LeadingNumber(card.grade) != selection.grade ||
+         LeadingNumber(card.department) != selection.department ||
+         LeadingNumber(card.subject) != selection.subject;
+}
+
+bool ConfirmScreenSelection(const ScoreCardReading& card, const ScoreSelection& selection) {
+  std::string text;
+  if (SchoolKind == 0) {
+    text = FormatText(
+        "화면 선택 : %d학년 %02d과목\n\n카드 표기 : %s학년 %s과목\n\n카드 기록을 %d학년 "
+        "%02d과목으로 수정할까요?",
+        selection.grade, selection.subject, card.grade.c_str(), card.subject.c_str(),
+        selection.grade, selection.subject);
+  } else {
+    text = FormatText(
+        "화면 선택 : %d학년 %d학과 %02d과목\n\n카드 표기 : %s학년 %s학과 %s과목\n\n카드 기록을 "
+        "%d학년 %d학과 %02d과목으로 수정할까요?",
+        selection.grade, selection.department, selection.subject, card.grade.c_str(),
+        card.department.c_str(), card.subject.c_str(), selection.grade, selection.department,
+        selection.subject);
+  }
+  return Dialogs().AskYesNo(text, "수정 확인", MessageIcon::kNone);
+}
+
+// A header number is taken when its text is all marked and within low..high.
+// A typed text must begin with a digit: a letter would otherwise count as 0,
+// which is a number group.
+bool IsSettled(const std::string& text, int low, int high) {
+  if (text.empty() || text[0] < '0' || text[0] > '9') return false;
+  if (text.find_first_of("B*") != std::string::npos) return false;
+  int value = LeadingNumber(text);
+  return value >= low && value <= high;
+}
+
+// Asks until the number is settled; nothing when the user cancels.
+std::optional<int> SettleNumber(std::string text, int low, int high, const char* caption,
+                                const char* prompt) {
+  while (!IsSettled(text, low, high)) {
+    std::optional<std::string> typed = Dialogs().AskCardEdit(caption, prompt);
+    if (!typed) return std::nullopt;
+    text = *typed;
+  }
+  return LeadingNumber(text);
+}
+
+// Asks for the score of faulty marks until a score of 0 or more is typed;
+// nothing when the user leaves the box's text as it was.
+std::optional<int> SettleFaultyScore(int number, const ScoreSlotMarks& marks) {
+  const std::string shown = ScoreMarksText(marks);
+  const std::string caption = FormatText("%d번 점수 표기 오류(%s)", number, shown.c_str());
+  for (;;) {
+    std::string typed =
+        Dialogs().InputBox(caption, "올바른 점수를 입력하세요", shown).value_or(shown);
+    if (typed == shown) return std::nullopt;
+    int value = ScoreCodeFromText(typed);
+    if (value >= 0) return value;
+  }
+}
+
+}  // namespace
+
+int AcceptScoreCard(const ScoreCardReading& card, const LayoutRecord& layout,
+                    const ScoreSelection& selection, ScoreCardList& list) {
+  if (DiffersFromScreen(card, selection) && !ConfirmScreenSelection(card, selection)) {
+    return RejectCard();
+  }
+
+  std::optional<int> class_no =
+      SettleNumber(card.class_text, 1, kMostClasses, "반 오류", "반을 입력하세요");
+  if (!class_no) return RejectCard();
+  std::optional<int> group = SettleNumber(card.number_group, 0, kMostNumberGroup, "번호 구분 오류",
+                                          "번호 구분을 입력하세요 (0~8)");
+  if (!group) return RejectCard();
+
+  const int per_card = list.StudentsPerCard();
+  const int start = per_card * *group + 1;
+  const int end = std::min(start + per_card - 1, kMostNumbers);
+  if (start > kMostNumbers) {
+    return AskContinueReading(
+               FormatText("시작번호가 최대 인원보다 큽니다\n\n(시작번호 = 번호구분(%d) * 카드당 "
+                          "학생수(%d) = %d)",
+                          *group, per_card, start))
+               ? 0
+               : -1;
+  }
+
+  if (int row = list.FindCardRow(*class_no * 100 + start); row != 0) {
+    return AskContinueReading(FormatText(
+               "순번 %d 위치에 %02d 반 (%d번 ~ %d번) 점수 카드가 존재함\n\n순번 %d 위치의 "
+               "카드를 지워야 현재 카드를 읽을 수 있음\n\n현재 카드를 확인 후 다시 넣으세요",
+               row, *class_no, start, end, row))
+               ? 0
+               : -1;
+  }
+
+  // Every slot is judged, also those whose numbers lie beyond 75: the card
+  // may not be taken with faulty marks anywhere.
+  const ZeroMarkings markings = ZeroMarkingsOf(layout);
+  std::array<int, kMaxScoreSlots> scores{};
+  for (int slot = 1; slot <= per_card; ++slot) {
+    const ScoreSlotMarks& marks = card.slots[static_cast<size_t>(slot - 1)];
+    int score = JudgeScoreSlot(marks, markings);
+    if (score == kFaultyScoreMarks) {
+      std::optional<int> settled = SettleFaultyScore(start + slot - 1, marks);
+      if (!settled) return RejectCard();
+      score = *settled;
+    }
+    scores[static_cast<size_t>(slot - 1)] = score;
+  }
+
+  ScoreCardEntry entry{*class_no, start, end,
+                       std::span<const int>(scores.data(), static_cast<size_t>(per_card))};
+  if (!list.EnterScoreCard(entry)) return RejectCard();
+  return 0;
+}
+
+int DecodeScoreCard(const LayoutRecord& layout, const ScoreSelection& selection,
+                    ScoreCardList& list) {
+  return AcceptScoreCard(ReadScoreCard(layout, selection, SchoolKind, ForceDepartmentOne), layout,
+                         selection, list);
+}
+
+}  // namespace tallyo
