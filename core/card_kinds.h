@@ -15,6 +15,12 @@ namespace tallyo {
 enum class CardKindId { kStudent, kAnswerKey, kScore };
 constexpr int kCardKindCount = 3;
 
+// An item a reading screen lowers to `most` in its copy of the layout.
+struct ItemBound {
+  LayoutItem item;
+  int most;
+};
+
 struct CardKind {
   CardKindId id;
   const char* name;           // "학생카드"
@@ -22,8 +28,9 @@ struct CardKind {
   int bytes_in_use;           // bytes 0..bytes_in_use - 1 are loaded, saved and imported
   int item_count;             // layout items 1..item_count
   const char* preset_prefix;  // preset files are named prefix + number
-  std::span<const LayoutItemText> items;     // items[N - 1] is layout item N
-  std::span<const RecordSelector> settings;  // settings[i] is byte i
+  std::span<const LayoutItemText> items;      // items[N - 1] is layout item N
+  std::span<const RecordSelector> settings;   // settings[i] is byte i
+  std::span<const ItemBound> reading_bounds;  // counts beyond what the reading screen handles
   // The reading screen: its caption, which its main menu button shows too,
   // its designer name, the menu button's designer name and the start of the
   // tallyo.ini keys of its options.

@@ -3,24 +3,46 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <span>
 
 #include "core/card_kinds.h"
 #include "core/files.h"
+#include "core/layout_items.h"
 #include "core/messages.h"
 #include "core/record_file.h"
 
 namespace tallyo {
 namespace {
 
-// A record whose first bytes are `leading` (the settings) and whose items
-// are given as (item, value) pairs; everything else is 0.
-template <size_t N>
-LayoutRecord MakeRecord(std::initializer_list<uint8_t> leading, const int (&items)[N][2]) {
-  LayoutRecord record;
-  std::copy(leading.begin(), leading.end(), record.bytes.begin());
-  for (const auto& [item, value] : items) record.SetItem(item, value);
-  return record;
-}
+// A layout record built from its settings (its first bytes) and its items
+// by name; everything else is 0.
+class LayoutBuilder {
+ public:
+  explicit LayoutBuilder(std::initializer_list<uint8_t> settings) {
+    std::copy(settings.begin(), settings.end(), record_.bytes.begin());
+  }
+  LayoutBuilder& Set(LayoutItem item, int value) {
+    record_.SetItem(item, value);
+    return *this;
+  }
+  // A mark, or the first mark of a field, at (column, line).
+  LayoutBuilder& At(const CellItems& cell, int column, int line) {
+    return Set(cell.column, column).Set(cell.line, line);
+  }
+  LayoutBuilder& At(const FieldItems& field, int column, int line) {
+    return Set(field.column, column).Set(field.line, line);
+  }
+  // Points of point marks 1, 2, ... in order.
+  LayoutBuilder& Points(std::span<const LayoutItem> items, std::initializer_list<int> points) {
+    size_t m = 0;
+    for (int value : points) Set(items[m++], value);
+    return *this;
+  }
+  LayoutRecord Build() const { return record_; }
+
+ private:
+  LayoutRecord record_;
+};
 
 }  // namespace
 
@@ -32,75 +54,99 @@ LayoutRecord DemoReaderSettings() {
 }
 
 LayoutRecord DemoStudentLayout() {
+  namespace items = student_items;
   // 일반카드, timing marks at the bottom, digits and questions 세로방향,
-  // 5 options, one point mark per part.
-  const std::initializer_list<uint8_t> settings = {0, 0, 0, 0, 0, 1, 0, 0, 0};
-
-  // Item number and value, in item order. Lines count down from the top
-  // row (48) because the timing marks are at the bottom.
-  // clang-format off
-  const int items[][2] = {
-      {1, 45},
-      // Absence marks 공결, 병결, 상고결, 무단결, 기타결 in column 10.
-      {2, 10}, {3, 48}, {4, 10}, {5, 47}, {6, 10}, {7, 46}, {8, 10}, {9, 45}, {10, 10}, {11, 44},
-      // Department: one mark of 4 in column 9.
-      {12, 9}, {13, 48}, {14, 4},
-      // Grade column 2; class columns 3-4 (tens 0..2); number 5-6; subject 7-8.
-      {17, 2}, {18, 48}, {21, 3}, {22, 48}, {25, 2}, {26, 3}, {27, 5}, {28, 48}, {31, 7}, {32, 48},
-      // 60 questions, blocks of 20 at columns 2, 8 and 14 from line 36 down.
-      {35, 60}, {38, 20}, {39, 2}, {40, 36}, {41, 8}, {42, 36}, {43, 14}, {44, 36},
-      // Written-answer score columns 12-13 . 14; other score 16-17 . 18.
-      {63, 12}, {64, 48}, {67, 14}, {68, 48}, {71, 16}, {72, 48}, {75, 18}, {76, 48},
-      // Per-question scores: 5 questions, two blocks of 10 lines.
-      {79, 5}, {80, 2}, {81, 10}, {83, 10}, {84, 21}, {85, 36}, {88, 10}, {89, 1}, {90, 10},
-      {91, 0}, {92, 1}, {93, 2}, {94, 3}, {95, 4}, {96, 5}, {97, 6}, {98, 7}, {99, 8}, {100, 9},
-      {101, 32}, {102, 36}, {105, 2}, {106, 1}, {107, 2}, {108, 0}, {109, 5},
-  };
-  // clang-format on
-  return MakeRecord(settings, items);
+  // 5 options, one point mark per part. Lines count down from the top row
+  // (48) because the timing marks are at the bottom.
+  LayoutBuilder layout({0, 0, 0, 0, 0, 1, 0, 0, 0});
+  layout.Set(kCardColumnsItem, 45);
+  // Absence marks 공결, 병결, 상고결, 무단결, 기타결 in column 10.
+  int line = 48;
+  for (const auto& mark : items::kAbsenceMarks) layout.At(mark.cell, 10, line--);
+  // Department: one mark of 4 in column 9.
+  layout.At(items::kDepartment, 9, 48).Set(items::kDepartmentCount, 4);
+  // Grade column 2; class columns 3-4 (tens 0..2); number 5-6; subject 7-8.
+  layout.At(items::kGrade, 2, 48);
+  layout.At(items::kClass, 3, 48).Set(items::kClassDigits, 2).Set(items::kClassFirstDigitMarks, 3);
+  layout.At(items::kNumber, 5, 48);
+  layout.At(items::kSubject, 7, 48);
+  // 60 questions, blocks of 20 at columns 2, 8 and 14 from line 36 down.
+  layout.Set(items::kQuestionCount, 60).Set(items::kQuestionsPerBlock, 20);
+  layout.At(items::kAnswerBlocks[0], 2, 36);
+  layout.At(items::kAnswerBlocks[1], 8, 36);
+  layout.At(items::kAnswerBlocks[2], 14, 36);
+  // Written-answer score columns 12-13 . 14; other score 16-17 . 18.
+  layout.At(items::kWrittenScore.integer, 12, 48).At(items::kWrittenScore.decimal, 14, 48);
+  layout.At(items::kOtherScore.integer, 16, 48).At(items::kOtherScore.decimal, 18, 48);
+  // Per-question scores: 5 questions, two blocks of 10 lines; integer marks
+  // worth 0..9 points, decimal marks worth .0 and .5.
+  layout.Set(items::kScoredQuestionCount, 5)
+      .Set(items::kScoredBlockCount, 2)
+      .Set(items::kScoredQuestionsPerBlock, 10)
+      .Set(items::kScoredBlockLineMove, 10);
+  const PointMarkItems& integer = items::kIntegerPointMarks;
+  layout.At(integer.start, 21, 36).Set(integer.total, 10).Set(integer.rows, 1);
+  layout.Set(integer.per_row, 10).Points(integer.points, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+  const PointMarkItems& decimal = items::kDecimalPointMarks;
+  layout.At(decimal.start, 32, 36).Set(decimal.total, 2).Set(decimal.rows, 1);
+  layout.Set(decimal.per_row, 2).Points(decimal.points, {0, 5});
+  return layout.Build();
 }
 
 LayoutRecord DemoAnswerKeyLayout() {
+  namespace items = answer_key_items;
   // 일반카드, timing marks at the bottom, 세로방향 everywhere, 5 options,
   // one point mark per part.
-  const std::initializer_list<uint8_t> settings = {0, 0, 0, 0, 0, 1, 0, 0, 0};
-  // clang-format off
-  const int items[][2] = {
-      {1, 45},
-      // Grade column 2, subject code columns 7-8.
-      {7, 2}, {8, 48}, {11, 7}, {12, 48},
-      // Answers: 3 blocks of 20 (one group each) from column 2, 6 columns apart.
-      {15, 2}, {16, 36}, {17, 60}, {20, 3}, {21, 20}, {22, 6}, {24, 1}, {25, 20},
-      // Written full marks columns 12-13 . 14, other full marks 16-17 . 18.
-      {28, 12}, {29, 48}, {32, 14}, {33, 48}, {36, 16}, {37, 48}, {40, 18}, {41, 48},
-      // Point marks of each question: 5 marks worth 1..5 points from column 20.
-      {44, 20}, {45, 36}, {48, 5}, {49, 1}, {50, 2}, {51, 3}, {52, 4}, {53, 5},
-      // Written items 1..5 on lines 48..44: marks worth 1..10 points, then .0 and .5.
-      {76, 5}, {77, 1}, {78, 5}, {81, 21}, {82, 48}, {85, 10}, {86, 1}, {87, 10}, {88, 1}, {89, 2},
-      {90, 3}, {91, 4}, {92, 5}, {93, 6}, {94, 7}, {95, 8}, {96, 9}, {97, 10}, {98, 32}, {99, 48},
-      {102, 2}, {103, 1}, {104, 2}, {105, 0}, {106, 5},
-  };
-  // clang-format on
-  return MakeRecord(settings, items);
+  LayoutBuilder layout({0, 0, 0, 0, 0, 1, 0, 0, 0});
+  layout.Set(kCardColumnsItem, 45);
+  // Grade column 2, subject code columns 7-8.
+  layout.At(items::kGrade, 2, 48).At(items::kSubject, 7, 48);
+  // Answers: 3 blocks of 20 (one group each) from column 2, 6 columns apart.
+  layout.At(items::kAnswers, 2, 36).Set(items::kQuestionCount, 60);
+  layout.Set(items::kBlockCount, 3).Set(items::kQuestionsPerBlock, 20);
+  layout.Set(items::kBlockColumnMove, 6);
+  layout.Set(items::kGroupsPerBlock, 1).Set(items::kQuestionsPerGroup, 20);
+  // Written full marks columns 12-13 . 14, other full marks 16-17 . 18.
+  layout.At(items::kWrittenFullMarks.integer, 12, 48).At(items::kWrittenFullMarks.decimal, 14, 48);
+  layout.At(items::kOtherFullMarks.integer, 16, 48).At(items::kOtherFullMarks.decimal, 18, 48);
+  // Point marks of each question: 5 marks worth 1..5 points from column 20.
+  layout.At(items::kIntegerPoints.start, 20, 36).Set(items::kIntegerPoints.count, 5);
+  layout.Points(items::kIntegerPoints.points, {1, 2, 3, 4, 5});
+  // Written items 1..5 on lines 48..44: marks worth 1..10 points, then .0 and .5.
+  layout.Set(items::kWrittenItemCount, 5)
+      .Set(items::kWrittenBlockCount, 1)
+      .Set(items::kWrittenItemsPerBlock, 5);
+  const PointMarkItems& integer = items::kWrittenIntegerPointMarks;
+  layout.At(integer.start, 21, 48).Set(integer.total, 10).Set(integer.rows, 1);
+  layout.Set(integer.per_row, 10).Points(integer.points, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  const PointMarkItems& decimal = items::kWrittenDecimalPointMarks;
+  layout.At(decimal.start, 32, 48).Set(decimal.total, 2).Set(decimal.rows, 1);
+  layout.Set(decimal.per_row, 2).Points(decimal.points, {0, 5});
+  return layout.Build();
 }
 
 LayoutRecord DemoScoreLayout() {
+  namespace items = score_items;
   // 일반카드, timing marks at the bottom, 세로방향, 100 in its own mark, a
   // single 0 is zero.
-  const std::initializer_list<uint8_t> settings = {0, 0, 0, 0, 0, 0, 0, 0};
-  // clang-format off
-  const int items[][2] = {
-      {1, 45},
-      // Grade column 2, class columns 3-4 (tens 0..2), subject code 7-8
-      // (tens 0..9), number group column 10.
-      {7, 2}, {8, 48}, {11, 3}, {12, 48}, {15, 2}, {16, 3}, {17, 7}, {18, 48}, {21, 10}, {32, 10},
-      {33, 48}, {36, 4},
-      // 20 students, 4 columns apart: tens, units, tenths, hundred mark.
-      {37, 20}, {38, 4}, {40, 3}, {41, 36}, {42, 10}, {43, 5}, {44, 36}, {45, 6}, {46, 36}, {47, 3},
-      {48, 24}, {49, 10}, {50, 5}, {51, 24}, {52, 6}, {53, 24},
-  };
-  // clang-format on
-  return MakeRecord(settings, items);
+  LayoutBuilder layout({0, 0, 0, 0, 0, 0, 0, 0});
+  layout.Set(kCardColumnsItem, 45);
+  // Grade column 2, class columns 3-4 (tens 0..2), subject code 7-8
+  // (tens 0..9), number group column 10.
+  layout.At(items::kGrade, 2, 48);
+  layout.At(items::kClass, 3, 48).Set(items::kClassDigits, 2).Set(items::kClassFirstDigitMarks, 3);
+  layout.At(items::kSubject, 7, 48).Set(items::kSubjectFirstDigitMarks, 10);
+  layout.At(items::kNumberGroup, 10, 48).Set(items::kNumberGroupMarks, 4);
+  // 20 students, 4 columns apart: tens, units, tenths, hundred mark; two
+  // blocks of 10 from lines 36 and 24.
+  layout.Set(items::kStudentsPerCard, 20).Set(items::kStudentColumnMove, 4);
+  int block_line = 36;
+  for (int b = 0; b < 2; ++b, block_line -= 12) {
+    const items::ScoreBlockItems& block = items::kScoreBlocks[static_cast<size_t>(b)];
+    layout.At(block.integer, 3, block_line).Set(block.students, 10);
+    layout.At(block.decimal, 5, block_line).At(block.hundred, 6, block_line);
+  }
+  return layout.Build();
 }
 
 namespace {

@@ -1,9 +1,9 @@
-#include "core/layout_tables.h"
+#include "core/layout_items.h"
 
 namespace tallyo {
 
 // Labels and remarks of the layout items, one row per item of the settings
-// screen's table: element N - 1 is layout item N (byte N + 13).
+// screen's table: element N - 1 is layout item N.
 // clang-format off
 const LayoutItemText kStudentLayoutItems[117] = {
     /*   1 */ {"카드 전체 칼럼수", "칼럼 (타이밍마크 전체갯수)"},

@@ -1,10 +1,11 @@
 // A card layout as stored in CARD.CFG: 300 bytes, bytes 0..8 the layout
-// settings (selector positions), layout item N at byte N + 13.
+// settings (selector positions), then the layout items (core/layout_item.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
 
+#include "core/layout_item.h"
 #include "core/record_file.h"
 
 namespace tallyo {
@@ -13,15 +14,26 @@ namespace tallyo {
 // (core/card_kinds.h).
 constexpr int kReaderSettingsRecord = 2;
 
+// Where a field lies on one card: the values of its FieldItems.
+struct FieldPlace {
+  int column = 0;
+  int line = 0;
+  int skip_column = 0;
+  int skip_line = 0;
+};
+
 struct LayoutRecord {
   std::array<uint8_t, kRecordSize> bytes{};
 
   // Layout setting stored in byte `index` (0..8).
   int Setting(int index) const { return bytes[static_cast<size_t>(index)]; }
-  // Layout item n (1-based), an unsigned byte.
-  int Item(int n) const { return bytes[static_cast<size_t>(n + 13)]; }
-  void SetItem(int n, int value) {
-    bytes[static_cast<size_t>(n + 13)] = static_cast<uint8_t>(value);
+  // A layout item, an unsigned byte.
+  int Item(LayoutItem item) const { return bytes[static_cast<size_t>(ItemByte(item))]; }
+  void SetItem(LayoutItem item, int value) {
+    bytes[static_cast<size_t>(ItemByte(item))] = static_cast<uint8_t>(value);
+  }
+  FieldPlace Field(const FieldItems& field) const {
+    return {Item(field.column), Item(field.line), Item(field.skip_column), Item(field.skip_line)};
   }
 
   // Record `record_number` of CARD.CFG (zeros where the file has none).

@@ -7,17 +7,9 @@
 
 #include <span>
 
+#include "core/layout_items.h"
+
 namespace tallyo {
-
-// Layout item N is byte N + 13 of its record; bytes 0..8 are the layout
-// settings and bytes 9..13 are carried along unused.
-constexpr int kFirstItemByte = 14;
-
-// One row of a layout's table on the settings screen.
-struct LayoutItemText {
-  const char* label;   // column "항목"
-  const char* remark;  // column "비고"
-};
 
 // A drop-down list whose chosen position is the value of one record byte.
 struct RecordSelector {
@@ -26,10 +18,6 @@ struct RecordSelector {
   const char* hint;                      // "" when it has none
   std::span<const char* const> entries;  // entries[v] is shown for the byte value v
 };
-
-extern const LayoutItemText kStudentLayoutItems[117];
-extern const LayoutItemText kAnswerKeyLayoutItems[114];
-extern const LayoutItemText kScoreLayoutItems[113];
 
 extern const RecordSelector kStudentLayoutSettings[9];
 extern const RecordSelector kAnswerKeyLayoutSettings[9];

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/answer_values.h"
+#include "core/card_limits.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
@@ -15,9 +16,8 @@
 namespace tallyo {
 namespace {
 
-constexpr int kMostClasses = 30;
+// The number groups a card may name: 0..8.
 constexpr int kMostNumberGroup = 8;
-constexpr int kMostNumbers = 75;
 
 bool DiffersFromScreen(const ScoreCardReading& card, const ScoreSelection& selection) {
   return LeadingNumber(card.grade) != selection.grade ||

@@ -10,13 +10,14 @@
 #include <span>
 #include <string>
 
+#include "core/card_limits.h"
 #include "core/class_summary.h"
 
 namespace tallyo {
 
-constexpr int kMaxScoreCards = 270;
+constexpr int kMaxScoreCards = 270;  // kMostClasses classes of 9 number groups
 // Students on one card, and so slots per row, at most.
-constexpr int kMaxScoreSlots = 75;
+constexpr int kMaxScoreSlots = kMostNumbers;
 // Columns of the card grid: 순번, 반, 시작번호, 끝번호, then one per slot.
 constexpr int kScoreClassColumn = 1;
 constexpr int kScoreStartColumn = 2;
@@ -25,9 +26,9 @@ constexpr int kFirstSlotColumn = 4;
 
 // A card accepted for entry.
 struct ScoreCardEntry {
-  int class_no = 0;  // 1..30
+  int class_no = 0;  // 1..kMostClasses
   int start = 0;     // student number of slot 1
-  int end = 0;       // last student number the card covers (at most 75)
+  int end = 0;       // last student number the card covers (at most kMostNumbers)
   // Score values (hundredths, -1 for none) of slots 1..S; slot n belongs to
   // student number start + n - 1.
   std::span<const int> scores;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/layout_items.h"
 #include "core/text_helpers.h"
 #include "varnel.h"
 
@@ -16,25 +17,7 @@ constexpr int kSubjectDirectionSetting = 3;
 constexpr int kScoreDirectionSetting = 5;
 constexpr int kVertical = 0;  // "세로방향"
 
-// Score layout items.
-constexpr int kDepartmentColumn = 2;
-constexpr int kDepartmentCount = 4;
-constexpr int kGradeColumn = 7;
-constexpr int kClassColumn = 11;
-constexpr int kClassDigits = 15;
-constexpr int kClassFirstDigitMarks = 16;
-constexpr int kSubjectColumn = 17;
-constexpr int kSubjectFirstDigitMarks = 21;
-constexpr int kNumberGroupColumn = 32;
-constexpr int kNumberGroupMarks = 36;
-constexpr int kStudentsPerCard = 37;
-constexpr int kStudentColumnMove = 38;
-constexpr int kStudentLineMove = 39;
-constexpr int kFirstBlock = 40;  // seven items per block
-constexpr int kBlockItems = 7;
-constexpr int kBlockCount = 10;
-constexpr int kIntegerSkipColumn = 110;
-constexpr int kDecimalSkipColumn = 112;
+namespace items = score_items;
 
 // Where a field's digits are read and how the reading moves on.
 class DigitReader {
@@ -85,10 +68,9 @@ class ScoreCardReader {
   explicit ScoreCardReader(const LayoutRecord& layout)
       : layout_(layout), line_sign_(layout.Setting(kTimingMarkSetting) == 1 ? 1 : -1) {}
 
-  // The field whose four items (column, line, Skip칼럼, Skip라인) start at `first`.
-  DigitReader Field(int first, int direction_setting) const {
-    return Digits(direction_setting, layout_.Item(first), layout_.Item(first + 1),
-                  layout_.Item(first + 2), layout_.Item(first + 3));
+  DigitReader Field(const FieldItems& items, int direction_setting) const {
+    FieldPlace field = layout_.Field(items);
+    return Digits(direction_setting, field.column, field.line, field.skip_column, field.skip_line);
   }
   DigitReader Digits(int direction_setting, int column, int line, int skip_column,
                      int skip_line) const {
@@ -97,30 +79,30 @@ class ScoreCardReader {
   }
 
   std::string Grade() const {
-    return std::string(1, HeaderChar(Field(kGradeColumn, kIdentityDirectionSetting).Next(3), '1'));
+    return std::string(1, HeaderChar(Field(items::kGrade, kIdentityDirectionSetting).Next(3), '1'));
   }
 
   std::string Department() const {
-    DigitReader reader = DepartmentField();
+    DigitReader reader = Field(items::kDepartment, kIdentityDirectionSetting);
     if (layout_.Setting(kCardKindSetting) == 1) {
       std::string text(1, HeaderChar(reader.Next(10), '0'));
       text += HeaderChar(reader.Next(10), '0');
       return text;
     }
-    return std::string(1, HeaderChar(reader.Next(layout_.Item(kDepartmentCount)), '1'));
+    return std::string(1, HeaderChar(reader.Next(layout_.Item(items::kDepartmentCount)), '1'));
   }
 
   std::string Subject() const {
-    DigitReader reader = Field(kSubjectColumn, kSubjectDirectionSetting);
-    std::string text(1, HeaderChar(reader.Next(layout_.Item(kSubjectFirstDigitMarks)), '0'));
+    DigitReader reader = Field(items::kSubject, kSubjectDirectionSetting);
+    std::string text(1, HeaderChar(reader.Next(layout_.Item(items::kSubjectFirstDigitMarks)), '0'));
     text += HeaderChar(reader.Next(10), '0');
     return text;
   }
 
   std::string Class() const {
-    DigitReader reader = Field(kClassColumn, kIdentityDirectionSetting);
-    int first_count = layout_.Item(kClassFirstDigitMarks);
-    if (layout_.Item(kClassDigits) == 1) {
+    DigitReader reader = Field(items::kClass, kIdentityDirectionSetting);
+    int first_count = layout_.Item(items::kClassFirstDigitMarks);
+    if (layout_.Item(items::kClassDigits) == 1) {
       // One digit: the tens are always 0, and a position of 10 or more is the class itself.
       int position = reader.Next(first_count);
       if (position >= 10) return position <= 99 ? FormatText("%02d", position) : "**";
@@ -132,65 +114,55 @@ class ScoreCardReader {
   }
 
   std::string NumberGroup() const {
-    DigitReader reader = Field(kNumberGroupColumn, kIdentityDirectionSetting);
-    return std::string(1, HeaderChar(reader.Next(layout_.Item(kNumberGroupMarks)), '0'));
+    DigitReader reader = Field(items::kNumberGroup, kIdentityDirectionSetting);
+    return std::string(1, HeaderChar(reader.Next(layout_.Item(items::kNumberGroupMarks)), '0'));
   }
 
   // The three passes over the blocks: integer digits, decimal digit, hundred mark.
   void Scores(int per_card, std::array<ScoreSlotMarks, kMaxScoreSlots>& slots) const {
-    if (layout_.Item(kFirstBlock) != 0) {
-      Pass(
-          0, per_card,
-          [&](int column, int line, ScoreSlotMarks& slot) {
-            DigitReader reader =
-                Digits(kScoreDirectionSetting, column, line, layout_.Item(kIntegerSkipColumn),
-                       layout_.Item(kIntegerSkipColumn + 1));
-            slot.integer[0] = ScoreChar(reader.Next(10));
-            slot.integer[1] = ScoreChar(reader.Next(10));
-          },
-          slots);
+    const items::ScoreBlockItems& first_block = items::kScoreBlocks[0];
+    if (layout_.Item(first_block.integer.column) != 0) {
+      Pass(&items::ScoreBlockItems::integer, per_card, slots,
+           [&](int column, int line, ScoreSlotMarks& slot) {
+             DigitReader reader = Digits(kScoreDirectionSetting, column, line,
+                                         layout_.Item(items::kIntegerSkipColumn),
+                                         layout_.Item(items::kIntegerSkipLine));
+             slot.integer[0] = ScoreChar(reader.Next(10));
+             slot.integer[1] = ScoreChar(reader.Next(10));
+           });
     }
-    if (layout_.Item(kFirstBlock + 3) != 0) {
-      Pass(
-          3, per_card,
-          [&](int column, int line, ScoreSlotMarks& slot) {
-            DigitReader reader =
-                Digits(kScoreDirectionSetting, column, line, layout_.Item(kDecimalSkipColumn),
-                       layout_.Item(kDecimalSkipColumn + 1));
-            slot.decimal = ScoreChar(reader.Next(10));
-          },
-          slots);
+    if (layout_.Item(first_block.decimal.column) != 0) {
+      Pass(&items::ScoreBlockItems::decimal, per_card, slots,
+           [&](int column, int line, ScoreSlotMarks& slot) {
+             DigitReader reader = Digits(kScoreDirectionSetting, column, line,
+                                         layout_.Item(items::kDecimalSkipColumn),
+                                         layout_.Item(items::kDecimalSkipLine));
+             slot.decimal = ScoreChar(reader.Next(10));
+           });
     }
-    if (layout_.Item(kFirstBlock + 5) != 0) {
-      Pass(
-          5, per_card,
-          [&](int column, int line, ScoreSlotMarks& slot) {
-            slot.hundred = Digits(kScoreDirectionSetting, column, line, 0, 0).Next(1) == 0;
-          },
-          slots);
+    if (layout_.Item(first_block.hundred.column) != 0) {
+      Pass(&items::ScoreBlockItems::hundred, per_card, slots,
+           [&](int column, int line, ScoreSlotMarks& slot) {
+             slot.hundred = Digits(kScoreDirectionSetting, column, line, 0, 0).Next(1) == 0;
+           });
     }
   }
 
  private:
-  DigitReader DepartmentField() const {
-    return Digits(kIdentityDirectionSetting, layout_.Item(kDepartmentColumn),
-                  layout_.Item(kDepartmentColumn + 1), layout_.Item(kDepartmentColumn + 3),
-                  layout_.Item(kDepartmentColumn + 4));
-  }
-
-  // One pass: `offset` picks the pass's start items within each block.
+  // One pass over the blocks: `start` picks the pass's start cell of a block.
+  // Every pass hands out its own slots; a block without a start column for
+  // the pass takes none.
   template <typename ReadStudent>
-  void Pass(int offset, int per_card, ReadStudent read_student,
-            std::array<ScoreSlotMarks, kMaxScoreSlots>& slots) const {
-    const int column_move = layout_.Item(kStudentColumnMove) * -line_sign_;
-    const int line_move = layout_.Item(kStudentLineMove) * line_sign_;
+  void Pass(CellItems items::ScoreBlockItems::*start, int per_card,
+            std::array<ScoreSlotMarks, kMaxScoreSlots>& slots, ReadStudent read_student) const {
+    const int column_move = layout_.Item(items::kStudentColumnMove) * -line_sign_;
+    const int line_move = layout_.Item(items::kStudentLineMove) * line_sign_;
     int slot = 0;
-    for (int block = 0; block < kBlockCount; ++block) {
-      const int first = kFirstBlock + block * kBlockItems;
-      int column = layout_.Item(first + offset);
+    for (const items::ScoreBlockItems& block : items::kScoreBlocks) {
+      int column = layout_.Item((block.*start).column);
       if (column == 0) continue;
-      int line = layout_.Item(first + offset + 1);
-      const int students = layout_.Item(first + 2);
+      int line = layout_.Item((block.*start).line);
+      const int students = layout_.Item(block.students);
       for (int student = 0; student < students; ++student) {
         if (++slot > per_card) return;
         read_student(column, line, slots[static_cast<size_t>(slot - 1)]);
@@ -207,7 +179,7 @@ class ScoreCardReader {
 }  // namespace
 
 int ScoreStudentsPerCard(const LayoutRecord& layout) {
-  return std::clamp(layout.Item(kStudentsPerCard), 0, kMaxScoreSlots);
+  return std::clamp(layout.Item(items::kStudentsPerCard), 0, kMaxScoreSlots);
 }
 
 ScoreCardReading ReadScoreCard(const LayoutRecord& layout, const ScoreSelection& selection,
@@ -215,15 +187,15 @@ ScoreCardReading ReadScoreCard(const LayoutRecord& layout, const ScoreSelection&
   ScoreCardReader reader(layout);
   ScoreCardReading card;
   card.grade = reader.Grade();
-  if (school_kind == 0 || layout.Item(kDepartmentColumn) == 0 || force_department_one) {
+  if (school_kind == 0 || layout.Item(items::kDepartment.column) == 0 || force_department_one) {
     card.department = std::to_string(selection.department);
   } else {
     card.department = reader.Department();
   }
-  card.subject =
-      layout.Item(kSubjectColumn) == 0 ? FormatText("%02d", selection.subject) : reader.Subject();
+  card.subject = layout.Item(items::kSubject.column) == 0 ? FormatText("%02d", selection.subject)
+                                                          : reader.Subject();
   card.class_text = reader.Class();
-  card.number_group = layout.Item(kNumberGroupColumn) == 0 ? "0" : reader.NumberGroup();
+  card.number_group = layout.Item(items::kNumberGroup.column) == 0 ? "0" : reader.NumberGroup();
   reader.Scores(ScoreStudentsPerCard(layout), card.slots);
   return card;
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/answer_values.h"
+#include "core/card_limits.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
@@ -16,8 +17,6 @@
 namespace tallyo {
 namespace {
 
-constexpr int kMostClasses = 30;
-constexpr int kMostNumbers = 75;
 constexpr int kQuestionInOrder = 0;
 constexpr int kQuestionBlankBefore = 1;
 constexpr int kQuestionTooManyMarks = 2;
@@ -118,7 +117,7 @@ bool ResolveDuplicate(StudentCardList& list, int row, int& class_no, int& number
 
 std::string PerQuestionFaultText(const DecodedStudentCard& card) {
   std::string text = "단답형 표기 오류 => 수정 후 카드를 다시 넣으세요";
-  for (int q = 1; q <= kMaxPerQuestionScores; ++q) {
+  for (int q = 1; q <= kMostWrittenQuestions; ++q) {
     if (card.integer_parts[static_cast<size_t>(q - 1)] < 0) {
       text += FormatText("\n\n%d번 정수부 %s", q, "중복");
     }
@@ -137,7 +136,7 @@ bool CheckBlanksAndMultipleMarks(DecodedStudentCard& card, int question_count,
   for (int q = 1; q <= question_count; ++q) {
     if (card.answers[static_cast<size_t>(q - 1)] != 0) last_answered = q;
   }
-  std::array<int, kMaxQuestions> statuses{};
+  std::array<int, kMostQuestions> statuses{};
   int blanks = 0;
   int multiples = 0;
   for (int q = 1; q <= question_count; ++q) {
@@ -243,8 +242,8 @@ int AcceptStudentCard(StudentCardList& list, const StudentSelection& selection,
     return RejectCard();
   }
 
-  std::array<int, kMaxPerQuestionScores> per_question{};
-  for (int q = 1; q <= kMaxPerQuestionScores; ++q) {
+  std::array<int, kMostWrittenQuestions> per_question{};
+  for (int q = 1; q <= kMostWrittenQuestions; ++q) {
     per_question[static_cast<size_t>(q - 1)] = card.PerQuestionScore(q);
   }
   StudentCardEntry entry;
@@ -258,7 +257,7 @@ int AcceptStudentCard(StudentCardList& list, const StudentSelection& selection,
   }
   entry.answers = std::span<const int>(card.answers.data(), static_cast<size_t>(question_count));
   entry.per_question_scores = std::span<const int>(
-      per_question.data(), static_cast<size_t>(std::min(list.ScoreCount(), kMaxPerQuestionScores)));
+      per_question.data(), static_cast<size_t>(std::min(list.ScoreCount(), kMostWrittenQuestions)));
   entry.last_marked_question = card.last_marked_question;
   if (!list.EnterStudentCard(entry)) {
     ShowStudentListFull();

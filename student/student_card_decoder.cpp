@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "core/answer_values.h"
+#include "core/layout_items.h"
 #include "core/text_helpers.h"
 #include "varnel.h"
 
@@ -23,11 +24,12 @@ constexpr int kScoreDirectionSetting = 8;
 
 constexpr int kVertical = 0;  // "세로방향"
 
-// Point values exist for marks 1..10 only (items 91-100 and 108-117). A layout
-// may claim more marks per part (items 88/105 up to 255) or more rows x marks
-// than a question can hold: marks beyond the tenth are ignored, rows past it
-// are not read, and no flag array is kept, so nothing indexes past an item.
-constexpr int kMaxPointMarks = 10;
+namespace items = student_items;
+
+// Point values exist for marks 1..10 only (항목1 .. 항목10 점수). A layout may
+// claim more marks per part (전체 항목갯수 up to 255) or more rows x marks than
+// a question can hold: marks beyond the tenth are ignored, rows past it are
+// not read, and no flag array is kept, so nothing indexes past an item.
 
 // Where a field's digits are read and how the reading moves on.
 class DigitReader {
@@ -68,41 +70,28 @@ char DigitChar(int position, char first) {
   return static_cast<char>(first + position);
 }
 
-struct FieldItems {
-  int column, line, skip_column, skip_line;
-};
-
-FieldItems Field(const LayoutRecord& layout, int first_item) {
-  return {layout.Item(first_item), layout.Item(first_item + 1), layout.Item(first_item + 2),
-          layout.Item(first_item + 3)};
-}
-
-DigitReader Reader(const LayoutRecord& layout, int direction_setting, const FieldItems& field,
+DigitReader Reader(const LayoutRecord& layout, int direction_setting, const FieldItems& items,
                    int line_sign) {
+  FieldPlace field = layout.Field(items);
   return DigitReader(layout.Setting(direction_setting), field.column, field.line, field.skip_column,
                      field.skip_line, line_sign);
 }
 
 int ReadAbsence(const LayoutRecord& layout) {
-  struct Kind {
-    int column_item;
-    int score;
-  };
-  // 공결, 병결, 상고결, 무단결, 기타결: the first marked one wins.
-  constexpr Kind kKinds[] = {{2, -2}, {4, -3}, {6, -7}, {8, -4}, {10, -6}};
-  for (const Kind& kind : kKinds) {
-    int column = layout.Item(kind.column_item);
+  // The first marked kind wins.
+  for (const items::AbsenceMarkItems& mark : items::kAbsenceMarks) {
+    int column = layout.Item(mark.cell.column);
     if (column == 0) continue;
-    if (OmrPosLin(column, layout.Item(kind.column_item + 1), 1, 1) == 0) return kind.score;
+    if (OmrPosLin(column, layout.Item(mark.cell.line), 1, 1) == 0) return mark.absence;
   }
   return kAbsenceNone;
 }
 
 std::string ReadClass(const LayoutRecord& layout, int line_sign) {
-  DigitReader reader = Reader(layout, kIdentityDirectionSetting, Field(layout, 21), line_sign);
-  int first_count = layout.Item(26);
+  DigitReader reader = Reader(layout, kIdentityDirectionSetting, items::kClass, line_sign);
+  int first_count = layout.Item(items::kClassFirstDigitMarks);
   std::string text;
-  if (layout.Item(25) == 1) {
+  if (layout.Item(items::kClassDigits) == 1) {
     // One digit: the tens are always 0, and a position of 10 or more is the class itself.
     int position = reader.Next(first_count);
     if (position >= 10) return position <= 99 ? FormatText("%02d", position) : "**";
@@ -118,14 +107,15 @@ std::string ReadClass(const LayoutRecord& layout, int line_sign) {
 void ReadAnswers(const LayoutRecord& layout, int question_count, int line_sign,
                  DecodedStudentCard& card) {
   int options = layout.Setting(kOptionCountSetting) == 0 ? 4 : 5;
-  int column_step = (layout.Item(36) + 1) * -line_sign;
-  int line_step = (layout.Item(37) + 1) * line_sign;
-  int per_block = layout.Item(38);
+  int column_step = (layout.Item(items::kQuestionSkipColumn) + 1) * -line_sign;
+  int line_step = (layout.Item(items::kQuestionSkipLine) + 1) * line_sign;
+  int per_block = layout.Item(items::kQuestionsPerBlock);
   bool vertical = layout.Setting(kAnswerArrangementSetting) == kVertical;
   int q = 0;
-  for (int block = 0; block < 12 && q < question_count; ++block) {
-    int column = layout.Item(39 + 2 * block);
-    int line = layout.Item(40 + 2 * block);
+  for (const CellItems& block : items::kAnswerBlocks) {
+    if (q >= question_count) break;
+    int column = layout.Item(block.column);
+    int line = layout.Item(block.line);
     if (column == 0 || line == 0) continue;
     for (int i = 0; i < per_block && q < question_count; ++i) {
       ++q;
@@ -148,21 +138,19 @@ void ReadAnswers(const LayoutRecord& layout, int question_count, int line_sign,
   }
 }
 
-// Written-answer score (items 63-70) or other score (items 71-78).
-DecodedScore ReadScore(const LayoutRecord& layout, int first_item, int line_sign,
+// The written-answer or the other score.
+DecodedScore ReadScore(const LayoutRecord& layout, const ScoreFieldItems& field, int line_sign,
                        const StudentReadingOptions& options) {
   DecodedScore score;
   score.read = true;
   score.text = "  . ";
-  DigitReader integer =
-      Reader(layout, kScoreDirectionSetting, Field(layout, first_item), line_sign);
+  DigitReader integer = Reader(layout, kScoreDirectionSetting, field.integer, line_sign);
   score.text[0] = DigitChar(integer.Next(10), '0');
   score.text[1] = DigitChar(integer.Next(10), '0');
-  FieldItems decimal_field = Field(layout, first_item + 4);
-  if (decimal_field.column == 0) {
+  if (layout.Item(field.decimal.column) == 0) {
     score.text[3] = '0';
   } else {
-    int position = Reader(layout, kScoreDirectionSetting, decimal_field, line_sign).Next(10);
+    int position = Reader(layout, kScoreDirectionSetting, field.decimal, line_sign).Next(10);
     score.text[3] = position == -1 ? '0' : DigitChar(position, '0');
   }
   if (options.double_zero_is_hundred && score.text.compare(0, 2, "00") == 0) {
@@ -180,22 +168,20 @@ DecodedScore ReadScore(const LayoutRecord& layout, int first_item, int line_sign
 }
 
 struct PointPass {
-  int first_item;        // start column; line, skip column and skip line follow
-  int total_item;        // point marks in all; rows and marks per row follow
-  int first_point_item;  // points of mark 1; marks 2..10 follow
-  int factor;            // tenths per point of an item
+  const PointMarkItems& items;
+  int factor;  // tenths per point of an item
 };
 
 // One part (integer or decimal) of one per-question score, in tenths.
 int ReadPointPart(const LayoutRecord& layout, const PointPass& pass, int column, int line,
                   int line_sign) {
-  int rows = layout.Item(pass.total_item + 1);
-  int per_row = layout.Item(pass.total_item + 2);
-  int marks = std::min(layout.Item(pass.total_item), kMaxPointMarks);
+  int rows = layout.Item(pass.items.rows);
+  int per_row = layout.Item(pass.items.per_row);
+  int marks = std::min(layout.Item(pass.items.total), kMostPointMarks);
   bool single = layout.Setting(kPointMarksSetting) == 0;
   bool vertical = layout.Setting(kPerQuestionArrangementSetting) == kVertical;
-  int column_step = (layout.Item(pass.first_item + 2) + 1) * -line_sign;
-  int line_step = (layout.Item(pass.first_item + 3) + 1) * line_sign;
+  int column_step = (layout.Item(pass.items.start.skip_column) + 1) * -line_sign;
+  int line_step = (layout.Item(pass.items.start.skip_line) + 1) * line_sign;
   int part = 0;
   bool marked = false;
   for (int row = 0; row < rows && row * per_row < marks; ++row) {
@@ -214,7 +200,7 @@ int ReadPointPart(const LayoutRecord& layout, const PointPass& pass, int column,
       if ((static_cast<unsigned>(bits) >> j & 1u) == 0) continue;
       if (single && marked) return kPerQuestionMultipleMarks;
       marked = true;
-      part += pass.factor * layout.Item(pass.first_point_item + mark);
+      part += pass.factor * layout.Item(pass.items.points[static_cast<size_t>(mark)]);
     }
   }
   return part;
@@ -222,27 +208,28 @@ int ReadPointPart(const LayoutRecord& layout, const PointPass& pass, int column,
 
 void ReadPerQuestionScores(const LayoutRecord& layout, int score_count, int line_sign,
                            DecodedStudentCard& card) {
-  constexpr PointPass kInteger = {84, 88, 91, 10};
-  constexpr PointPass kDecimal = {101, 105, 108, 1};
+  const PointPass integer_pass = {items::kIntegerPointMarks, 10};
+  const PointPass decimal_pass = {items::kDecimalPointMarks, 1};
   bool vertical = layout.Setting(kPerQuestionArrangementSetting) == kVertical;
-  int blocks = layout.Item(80);
-  int per_block = layout.Item(81);
-  int block_column_move = layout.Item(82) * -line_sign;
-  int block_line_move = layout.Item(83) * line_sign;
-  for (const PointPass& pass : {kInteger, kDecimal}) {
-    int column = layout.Item(pass.first_item);
-    int line = layout.Item(pass.first_item + 1);
+  int blocks = layout.Item(items::kScoredBlockCount);
+  int per_block = layout.Item(items::kScoredQuestionsPerBlock);
+  int block_column_move = layout.Item(items::kScoredBlockColumnMove) * -line_sign;
+  int block_line_move = layout.Item(items::kScoredBlockLineMove) * line_sign;
+  for (const PointPass* pass : {&integer_pass, &decimal_pass}) {
+    FieldPlace start = layout.Field(pass->items.start);
+    int column = start.column;
+    int line = start.line;
     if (column == 0) continue;
-    int question_column_move = (layout.Item(pass.first_item + 2) + 1) * -line_sign;
-    int question_line_move = (layout.Item(pass.first_item + 3) + 1) * line_sign;
-    auto& parts = pass.first_item == kInteger.first_item ? card.integer_parts : card.decimal_parts;
+    int question_column_move = (start.skip_column + 1) * -line_sign;
+    int question_line_move = (start.skip_line + 1) * line_sign;
+    auto& parts = pass == &integer_pass ? card.integer_parts : card.decimal_parts;
     int q = 0;
     for (int block = 0; block < blocks && q < score_count; ++block) {
       int block_column = column;
       int block_line = line;
       for (int i = 0; i < per_block && q < score_count; ++i) {
         ++q;
-        parts[static_cast<size_t>(q - 1)] = ReadPointPart(layout, pass, column, line, line_sign);
+        parts[static_cast<size_t>(q - 1)] = ReadPointPart(layout, *pass, column, line, line_sign);
         if (vertical) {
           line += question_line_move;
         } else {
@@ -258,7 +245,7 @@ void ReadPerQuestionScores(const LayoutRecord& layout, int score_count, int line
 }  // namespace
 
 bool DecodedStudentCard::PerQuestionFaulty() const {
-  for (int q = 0; q < kMaxPerQuestionScores; ++q) {
+  for (int q = 0; q < kMostWrittenQuestions; ++q) {
     if (integer_parts[static_cast<size_t>(q)] < 0 || decimal_parts[static_cast<size_t>(q)] < 0) {
       return true;
     }
@@ -268,18 +255,18 @@ bool DecodedStudentCard::PerQuestionFaulty() const {
 
 int DecodedStudentCard::WrittenTotal(int written_value) const {
   long long tenths = 0;
-  for (int q = 1; q <= kMaxPerQuestionScores; ++q) tenths += PerQuestionScore(q);
+  for (int q = 1; q <= kMostWrittenQuestions; ++q) tenths += PerQuestionScore(q);
   // A typed written-answer score may be as large as an int holds; the total
   // stays at that bound instead of wrapping round to a negative absence code.
   return static_cast<int>(std::min<long long>(written_value + 10 * tenths, INT_MAX));
 }
 
 int StudentQuestionCount(const LayoutRecord& layout) {
-  return std::min(layout.Item(35), kMaxQuestions);
+  return std::min(layout.Item(items::kQuestionCount), kMostQuestions);
 }
 
 int StudentScoreCount(const LayoutRecord& layout) {
-  return std::min(layout.Item(79), kMaxPerQuestionScores);
+  return std::min(layout.Item(items::kScoredQuestionCount), kMostWrittenQuestions);
 }
 
 DecodedStudentCard DecodeStudentCard(const LayoutRecord& layout, const StudentSelection& selection,
@@ -290,43 +277,45 @@ DecodedStudentCard DecodeStudentCard(const LayoutRecord& layout, const StudentSe
 
   card.absence = ReadAbsence(layout);
 
-  DigitReader grade = Reader(layout, kIdentityDirectionSetting, Field(layout, 17), line_sign);
+  DigitReader grade = Reader(layout, kIdentityDirectionSetting, items::kGrade, line_sign);
   card.grade_text = DigitChar(grade.Next(3), '1');
 
-  if (school_kind == 0 || layout.Item(12) == 0 || force_department_one) {
+  if (school_kind == 0 || layout.Item(items::kDepartment.column) == 0 || force_department_one) {
     card.department_text = std::to_string(selection.department);
   } else {
-    DigitReader department(layout.Setting(kIdentityDirectionSetting), layout.Item(12),
-                           layout.Item(13), layout.Item(15), layout.Item(16), line_sign);
+    DigitReader department =
+        Reader(layout, kIdentityDirectionSetting, items::kDepartment, line_sign);
     if (layout.Setting(kCardKindSetting) == 1) {
       card.department_text += DigitChar(department.Next(10), '0');
       card.department_text += DigitChar(department.Next(10), '0');
     } else {
-      card.department_text = DigitChar(department.Next(layout.Item(14)), '1');
+      card.department_text = DigitChar(department.Next(layout.Item(items::kDepartmentCount)), '1');
     }
   }
 
-  if (options.ignore_subject_code || layout.Item(31) == 0) {
+  if (options.ignore_subject_code || layout.Item(items::kSubject.column) == 0) {
     card.subject_text = FormatText("%02d", selection.subject);
   } else {
-    DigitReader subject = Reader(layout, kSubjectDirectionSetting, Field(layout, 31), line_sign);
+    DigitReader subject = Reader(layout, kSubjectDirectionSetting, items::kSubject, line_sign);
     card.subject_text += DigitChar(subject.Next(10), '0');
     card.subject_text += DigitChar(subject.Next(10), '0');
   }
 
   card.class_text = ReadClass(layout, line_sign);
 
-  DigitReader number = Reader(layout, kIdentityDirectionSetting, Field(layout, 27), line_sign);
+  DigitReader number = Reader(layout, kIdentityDirectionSetting, items::kNumber, line_sign);
   card.number_text += DigitChar(number.Next(10), '0');
   card.number_text += DigitChar(number.Next(10), '0');
 
   ReadAnswers(layout, StudentQuestionCount(layout), line_sign, card);
 
   bool scores_apply = !card.IsAbsent() && !options.ignore_written_score;
-  if (scores_apply && layout.Item(63) != 0)
-    card.written = ReadScore(layout, 63, line_sign, options);
-  if (!card.IsAbsent() && !options.ignore_other_score && layout.Item(71) != 0) {
-    card.other = ReadScore(layout, 71, line_sign, options);
+  if (scores_apply && layout.Item(items::kWrittenScore.integer.column) != 0) {
+    card.written = ReadScore(layout, items::kWrittenScore, line_sign, options);
+  }
+  if (!card.IsAbsent() && !options.ignore_other_score &&
+      layout.Item(items::kOtherScore.integer.column) != 0) {
+    card.other = ReadScore(layout, items::kOtherScore, line_sign, options);
   }
   int score_count = StudentScoreCount(layout);
   if (scores_apply && score_count >= 1) {

@@ -6,14 +6,13 @@
 #include <array>
 #include <string>
 
+#include "core/card_limits.h"
 #include "core/layout_record.h"
 #include "student/student_selection.h"
 
 namespace tallyo {
 
-constexpr int kMaxQuestions = 60;              // multiple-choice questions read at most
 constexpr int kAnswerSlots = 80;               // size of the answer array
-constexpr int kMaxPerQuestionScores = 20;      // per-question written-answer scores
 constexpr int kPerQuestionMultipleMarks = -2;  // a part with several marks where one is allowed
 
 // Absence kinds as score values, in the order the marks are examined.
@@ -42,8 +41,8 @@ struct DecodedStudentCard {
   bool per_question_read = false;
   // Per-question scores of questions 1..20 at [0..19], in tenths of a point,
   // or kPerQuestionMultipleMarks.
-  std::array<int, kMaxPerQuestionScores> integer_parts{};
-  std::array<int, kMaxPerQuestionScores> decimal_parts{};
+  std::array<int, kMostWrittenQuestions> integer_parts{};
+  std::array<int, kMostWrittenQuestions> decimal_parts{};
 
   bool IsAbsent() const { return absence != kAbsenceNone; }
   // True when any integer or decimal part of questions 1..20 is negative.
@@ -55,8 +54,9 @@ struct DecodedStudentCard {
   int WrittenTotal(int written_value) const;
 };
 
-// n, the multiple-choice questions (layout item 35), and k, the per-question
-// scores (item 79), at most 60 and 20 whatever the copy holds.
+// n, the multiple-choice questions ("[선다형] 문항수"), and k, the per-question
+// scores ("[서답형 문항별 점수표기] 문항수"), within the reading screen's bounds
+// whatever the copy holds.
 int StudentQuestionCount(const LayoutRecord& layout);
 int StudentScoreCount(const LayoutRecord& layout);
 

@@ -94,8 +94,8 @@ void StudentCardList::Reset() {
 }
 
 void StudentCardList::Reset(int question_count, int score_count) {
-  question_count_ = std::clamp(question_count, 0, 60);
-  score_count_ = std::clamp(score_count, 0, 20);
+  question_count_ = std::clamp(question_count, 0, kMostQuestions);
+  score_count_ = std::clamp(score_count, 0, kMostWrittenQuestions);
   for (int row = 0; row < count_; ++row) {
     int key = rows_[row].key;
     if (IsKeySlot(key)) key_counts_[static_cast<size_t>(key)] = 0;

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "core/card_limits.h"
+
 namespace tallyo {
 
 constexpr int kMaxStudentCards = 2999;
@@ -23,12 +25,12 @@ constexpr int kStudentAbsenceColumn = 3;
 constexpr int kStudentWrittenColumn = 4;
 constexpr int kStudentOtherColumn = 5;
 constexpr int kStudentAnsweredColumn = 6;
-constexpr int kMaxStudentColumns = kFirstAnswerColumn + 60 + 20;
+constexpr int kMaxStudentColumns = kFirstAnswerColumn + kMostQuestions + kMostWrittenQuestions;
 
 // A card accepted for entry.
 struct StudentCardEntry {
-  int class_no = 0;                  // 1..30
-  int number = 0;                    // 1..75
+  int class_no = 0;                  // 1..kMostClasses
+  int number = 0;                    // 1..kMostNumbers
   int absence = 0;                   // 0 or the absence kind's score value
   std::optional<int> written_total;  // hundredths; none when the score is ignored
   std::optional<int> other_score;    // hundredths; none when the score is ignored
@@ -62,7 +64,8 @@ enum class AnswerCellMark { kNone, kSeveralOptions, kBlank };
 
 class StudentCardList {
  public:
-  // n multiple-choice questions (0..60), k per-question scores (0..20).
+  // n multiple-choice questions (0..kMostQuestions), k per-question scores
+  // (0..kMostWrittenQuestions).
   StudentCardList(int question_count, int score_count);
   ~StudentCardList();
   StudentCardList(const StudentCardList&) = delete;

@@ -11,6 +11,8 @@
 #include <memory>
 
 #include "bench/student/student_path_measures.h"
+#include "core/card_limits.h"
+#include "core/layout_items.h"
 #include "core/settings.h"
 #include "student/student_card_decoder.h"
 #include "student/student_card_list.h"
@@ -61,7 +63,7 @@ bool MeasureDecoding(const LayoutRecord& layout, int repeats) {
   char message[VARNEL_MESSAGE_SIZE] = {};
   if (OmrOpen(VARNEL_CALLER_ID, Reader.type, Reader.port, Reader.speed, Reader.parity,
               Reader.data_bits, Reader.stop_bits) < 0 ||
-      OmrRead(layout.Item(1), message) < 0) {
+      OmrRead(layout.Item(kCardColumnsItem), message) < 0) {
     std::printf("decoding: the sheet could not be read\n");
     OmrClose();
     return false;
@@ -89,7 +91,7 @@ bool MeasureDecoding(const LayoutRecord& layout, int repeats) {
 
 bool MeasurePath(const LayoutRecord& layout, int cards, bench::BenchDialogs& dialogs) {
   bench::StudentStackOnReader stack(layout, cards);
-  StudentCardList list(60, 20);
+  StudentCardList list(kMostQuestions, kMostWrittenQuestions);
   RowReader reader(list);
   list.SetObserver(&reader);
   return bench::ReportPath("whole path", stack,

@@ -10,7 +10,9 @@
 #include <cstring>
 #include <vector>
 
+#include "core/card_limits.h"
 #include "core/demo_program_folder.h"
+#include "core/layout_items.h"
 #include "core/read_loop.h"
 #include "core/record_file.h"
 #include "core/settings.h"
@@ -68,7 +70,7 @@ double SecondsNow() {
 
 LayoutRecord FullStudentLayout() {
   LayoutRecord layout = DemoStudentLayout();
-  layout.SetItem(79, 20);
+  layout.SetItem(student_items::kScoredQuestionCount, kMostWrittenQuestions);
   return layout;
 }
 
@@ -125,7 +127,7 @@ PathFigures RunStudentPath(const LayoutRecord& layout, StudentCardList& list, St
   figures.sheets_decoded = 0;
   figures.accept_seconds = 0;
   ReadLoopSteps steps;
-  steps.column_count = layout.Item(1);
+  steps.column_count = layout.Item(kCardColumnsItem);
   steps.decode_sheet = [&] {
     double start = SecondsNow();
     int result = AcceptStudentCard(list, selection, reading, checking, layout);
@@ -185,7 +187,7 @@ void MeasureEntering(const std::string& label, const ListViewFactory& make_view,
   EntryCards cards;
   std::vector<double> totals(kMaxStudentCards, 0.0);
   for (int r = 0; r < repeats; ++r) {
-    StudentCardList list(60, 20);
+    StudentCardList list(kMostQuestions, kMostWrittenQuestions);
     std::unique_ptr<StudentListView> view = make_view(list);
     list.SetObserver(view.get());
     for (int i = 0; i < kMaxStudentCards; ++i) {
@@ -229,7 +231,7 @@ void MeasureMemory(const std::string& label, const ListViewFactory& make_view) {
   double heap_before = HeapMegabytes();
   double peak_before = PeakResidentMegabytes();
   {
-    auto list = std::make_unique<StudentCardList>(60, 20);
+    auto list = std::make_unique<StudentCardList>(kMostQuestions, kMostWrittenQuestions);
     std::unique_ptr<StudentListView> view = make_view(*list);
     list->SetObserver(view.get());
     // The list keeps its rows in one store allocated up front; what shows it

@@ -28,6 +28,7 @@
 
 #include "bench/student/student_path_measures.h"
 #include "core/card_kinds.h"
+#include "core/card_limits.h"
 #include "core/gui/korean_fonts.h"
 #include "core/ini_file.h"
 #include "core/record_file.h"
@@ -165,7 +166,7 @@ bench::ListViewFactory Grids(int refresh_interval) {
 // What the read loop's refresh every R cards costs with both grids shown,
 // how often it paints each part, and one repaint of the card grid's cells.
 void MeasureRefresh(int refresh_interval, int repaints) {
-  StudentCardList list(60, 20);
+  StudentCardList list(kMostQuestions, kMostWrittenQuestions);
   ShownGrids grids(list, refresh_interval);
   list.SetObserver(&grids);
   PaintCount grid(grids.grid_view().viewport());
@@ -200,7 +201,7 @@ void MeasureRefresh(int refresh_interval, int repaints) {
 // the style; what they show must not change. Compares the shown grids, a
 // selected cell among them, with the same grids painted by the style alone.
 bool PaintsAsTheStyle() {
-  StudentCardList list(60, 20);
+  StudentCardList list(kMostQuestions, kMostWrittenQuestions);
   ShownGrids grids(list, 5);
   list.SetObserver(&grids);
   bench::FillStudentList(list);
@@ -230,7 +231,7 @@ bool PaintsAsTheStyle() {
 bool MeasurePath(const std::string& label, const LayoutRecord& layout, int cards,
                  const bench::ListViewFactory& make_view, bench::BenchDialogs& dialogs) {
   bench::StudentStackOnReader stack(layout, cards);
-  StudentCardList list(60, 20);
+  StudentCardList list(kMostQuestions, kMostWrittenQuestions);
   std::unique_ptr<bench::StudentListView> view = make_view(list);
   list.SetObserver(view.get());
   bool ok = bench::ReportPath(label, stack, bench::RunStudentPath(layout, list, *view, dialogs));
@@ -290,7 +291,7 @@ int main(int argc, char** argv) {
   // Qt sets up fonts, styles and the backing store on the first showing;
   // that is the program's, not the cards'.
   {
-    StudentCardList warm_up(60, 20);
+    StudentCardList warm_up(kMostQuestions, kMostWrittenQuestions);
     ShownGrids grids(warm_up, r);
   }
   bool ok = PaintsAsTheStyle();

@@ -33,6 +33,7 @@
 #include "student/gui/student_card_grid_model.h"
 #include "student/student_answers_file.h"
 #include "student/student_card_acceptance.h"
+#include "student/student_card_decoder.h"
 
 namespace tallyo {
 namespace {
@@ -298,7 +299,7 @@ QWidget* TFormVlCard2::BuildOptionsPanel() {
 void TFormVlCard2::FormShow() {
   LoadOptions();
   layout_ = LoadForReading(CardKindId::kStudent);
-  list_->Reset(layout_.Item(35), layout_.Item(79));  // n questions, k per-question scores
+  list_->Reset(StudentQuestionCount(layout_), StudentScoreCount(layout_));
   ResetStudentScreen();
   ShowOptionsPanel(false);
 }
@@ -458,7 +459,7 @@ void TFormVlCard2::BitBtn1Click() {
   // The loop keeps what it works on, so the screen may go away inside it.
   QPointer<TFormVlCard2> alive(this);
   ReadLoopSteps steps;
-  steps.column_count = layout_.Item(1);
+  steps.column_count = layout_.Item(kCardColumnsItem);
   steps.decode_sheet = [this, alive, list = list_, selection = selection_, layout = layout_] {
     if (!alive) return -1;
     StudentReadingOptions reading = ReadingOptions();

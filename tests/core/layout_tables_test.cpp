@@ -107,6 +107,63 @@ TEST(LayoutTables, ItemTextsAreExact) {
             "[\xBC\xB1\xB4\xD9\xC7\xFC] \xB9\xAE\xC7\xD7\xBC\xF6");
 }
 
+// The named items point at the rows whose labels say what they are; the
+// runs built from a first item reach the right last one.
+TEST(LayoutTables, NamedItemsMatchTheirLabels) {
+  namespace student = student_items;
+  namespace answer_key = answer_key_items;
+  namespace score = score_items;
+  struct Sample {
+    CardKindId kind;
+    LayoutItem item;
+    const char* label;
+  } samples[] = {
+      {CardKindId::kStudent, kCardColumnsItem, "카드 전체 칼럼수"},
+      {CardKindId::kStudent, student::kAbsenceMarks[2].cell.line, "[상고결] 시작라인"},
+      {CardKindId::kStudent, student::kDepartment.skip_column, "[학과] Skip칼럼"},
+      {CardKindId::kStudent, student::kDepartmentCount, "[학과] 학과수"},
+      {CardKindId::kStudent, student::kClassFirstDigitMarks, "[반] 첫째자리 마크갯수"},
+      {CardKindId::kStudent, student::kSubject.skip_line, "[과목코드] Skip라인"},
+      {CardKindId::kStudent, student::kQuestionsPerBlock, "[선다형] 블록당 문항수"},
+      {CardKindId::kStudent, student::kAnswerBlocks[11].line, "[선다형] 블록12 시작라인"},
+      {CardKindId::kStudent, student::kOtherScore.decimal.skip_line, "[기타 점수] 소수부 Skip라인"},
+      {CardKindId::kStudent, student::kScoredBlockLineMove,
+       "[서답형 점수표기] 블록별 시작위치사이의 이동라인수"},
+      {CardKindId::kStudent, student::kIntegerPointMarks.per_row,
+       "[서답형 점수표기] 정수부 블록별 항목갯수"},
+      {CardKindId::kStudent, student::kDecimalPointMarks.points[9],
+       "[서답형 점수표기] 소수부 항목10점수"},
+      {CardKindId::kAnswerKey, answer_key::kDepartment.skip_line, "[학과] Skip라인"},
+      {CardKindId::kAnswerKey, answer_key::kAnswers.line, "[선다형 정답] 시작라인"},
+      {CardKindId::kAnswerKey, answer_key::kGroupLineMove,
+       "[선다형 정답] 그룹별 시작위치사이의 이동라인수"},
+      {CardKindId::kAnswerKey, answer_key::kOtherFullMarks.decimal.skip_line,
+       "[기타 만점] 소수부 Skip라인"},
+      {CardKindId::kAnswerKey, answer_key::kIntegerPoints.count, "[선다형 배점] 정수부 항목갯수"},
+      {CardKindId::kAnswerKey, answer_key::kDecimalPoints.points[9],
+       "[선다형 배점] 소수부 항목10점수"},
+      {CardKindId::kAnswerKey, answer_key::kOrMarks.column, "[선다형 채점유형] 'OR 연산' 시작칼럼"},
+      {CardKindId::kAnswerKey, answer_key::kWrittenBlockLineMove,
+       "[서답형 점수표기] 블록별 시작위치사이의 이동라인수"},
+      {CardKindId::kAnswerKey, answer_key::kWrittenDecimalPointMarks.points[9],
+       "[서답형 점수표기] 소수부 항목10점수"},
+      {CardKindId::kScore, score::kSubjectFirstDigitMarks, "[과목코드] 첫째자리 마크갯수"},
+      {CardKindId::kScore, score::kScoreKindMarks[4].line, "[점수입력구분 : 실기+] 시작라인"},
+      {CardKindId::kScore, score::kNumberGroupMarks, "[번호구분] 마크갯수"},
+      {CardKindId::kScore, score::kStudentLineMove, "[점수] 학생별 시작위치사이의 이동라인수"},
+      {CardKindId::kScore, score::kScoreBlocks[0].students, "[점수 블록1] 학생수"},
+      {CardKindId::kScore, score::kScoreBlocks[9].hundred.line, "[점수 블록10] 백점 시작라인"},
+      {CardKindId::kScore, score::kDecimalSkipLine, "[점수표기] 소수부 Skip라인"},
+  };
+  for (const Sample& s : samples) {
+    const auto& items = CardKindOf(s.kind).items;
+    ASSERT_GE(s.item.number, 1);
+    ASSERT_LE(static_cast<size_t>(s.item.number), items.size());
+    EXPECT_STREQ(items[static_cast<size_t>(s.item.number - 1)].label, s.label)
+        << "kind " << KindIndex(s.kind) << " item " << s.item.number;
+  }
+}
+
 TEST(LayoutTables, LayoutSettingSelectors) {
   const RecordSelector& student_kind = kStudentLayoutSettings[0];
   EXPECT_STREQ(student_kind.name, "HaksaengCardCombo1");
@@ -167,19 +224,19 @@ TEST(LayoutTables, ReaderSettingSelectors) {
 
 TEST(LayoutTables, ItemNIsByteNPlus13) {
   LayoutRecord layout;
-  layout.SetItem(1, 90);
-  layout.SetItem(35, 20);
-  layout.SetItem(117, 7);
+  layout.SetItem(LayoutItem{1}, 90);
+  layout.SetItem(LayoutItem{35}, 20);
+  layout.SetItem(LayoutItem{117}, 7);
   EXPECT_EQ(layout.bytes[14], 90);
   EXPECT_EQ(layout.bytes[48], 20);
   EXPECT_EQ(layout.bytes[130], 7);  // the student layout's last byte in use
   layout.bytes[0] = 2;
   EXPECT_EQ(layout.Setting(0), 2);
   // Values are unsigned bytes; an entry above 255 keeps its low eight bits.
-  layout.SetItem(2, 300);
-  EXPECT_EQ(layout.Item(2), 44);
-  layout.SetItem(3, 255);
-  EXPECT_EQ(layout.Item(3), 255);
+  layout.SetItem(LayoutItem{2}, 300);
+  EXPECT_EQ(layout.Item(LayoutItem{2}), 44);
+  layout.SetItem(LayoutItem{3}, 255);
+  EXPECT_EQ(layout.Item(LayoutItem{3}), 255);
 }
 
 }  // namespace

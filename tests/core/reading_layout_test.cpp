@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <map>
 #include <string>
 
@@ -29,10 +30,11 @@ TEST(ReadingLayout, LowersOnlyTheListedItems) {
     LayoutRecord layout;
     layout.bytes.fill(255);
     ClampForReading(layout, static_cast<CardKindId>(kind));
+    std::array<int, kRecordSize> expected;
+    expected.fill(255);
+    for (const auto& [item, bound] : *bounds[kind]) expected[ItemByte(LayoutItem{item})] = bound;
     for (int byte = 0; byte < kRecordSize; ++byte) {
-      auto bound = bounds[kind]->find(byte - 13);
-      int expected = bound != bounds[kind]->end() ? bound->second : 255;
-      EXPECT_EQ(layout.bytes[byte], expected) << "byte " << byte;
+      EXPECT_EQ(layout.bytes[byte], expected[byte]) << "byte " << byte;
     }
   }
 }
@@ -40,18 +42,19 @@ TEST(ReadingLayout, LowersOnlyTheListedItems) {
 TEST(ReadingLayout, KeepsValuesWithinTheBounds) {
   for (int value : {0, 1, 59, 60}) {
     LayoutRecord student;
-    student.SetItem(35, value);
-    student.SetItem(79, value / 3);
+    student.SetItem(student_items::kQuestionCount, value);
+    student.SetItem(student_items::kScoredQuestionCount, value / 3);
     ClampForReading(student, CardKindId::kStudent);
-    EXPECT_EQ(student.Item(35), value);
-    EXPECT_EQ(student.Item(79), value / 3);
+    EXPECT_EQ(student.Item(student_items::kQuestionCount), value);
+    EXPECT_EQ(student.Item(student_items::kScoredQuestionCount), value / 3);
   }
+  const LayoutItem last_block_students = score_items::kScoreBlocks.back().students;
   LayoutRecord score;
-  score.SetItem(37, 75);
-  score.SetItem(105, 76);
+  score.SetItem(score_items::kStudentsPerCard, 75);
+  score.SetItem(last_block_students, 76);
   ClampForReading(score, CardKindId::kScore);
-  EXPECT_EQ(score.Item(37), 75);
-  EXPECT_EQ(score.Item(105), 75);
+  EXPECT_EQ(score.Item(score_items::kStudentsPerCard), 75);
+  EXPECT_EQ(score.Item(last_block_students), 75);
 }
 
 TEST(ReadingLayout, LoadLowersTheCopyButNotTheFile) {
@@ -59,13 +62,13 @@ TEST(ReadingLayout, LoadLowersTheCopyButNotTheFile) {
   TempFolder folder;
   CardConfig().set_name(folder.File("CARD.CFG"));
   LayoutRecord stored;
-  stored.SetItem(1, 90);
-  stored.SetItem(35, 80);
+  stored.SetItem(kCardColumnsItem, 90);
+  stored.SetItem(student_items::kQuestionCount, 80);
   ASSERT_EQ(WriteLayoutRecord(stored.bytes.data(), CardKindOf(CardKindId::kStudent).record), 1);
 
   LayoutRecord copy = LoadForReading(CardKindId::kStudent);
-  EXPECT_EQ(copy.Item(1), 90);
-  EXPECT_EQ(copy.Item(35), 60);
+  EXPECT_EQ(copy.Item(kCardColumnsItem), 90);
+  EXPECT_EQ(copy.Item(student_items::kQuestionCount), 60);
   EXPECT_EQ(static_cast<uint8_t>(folder.Read("CARD.CFG")[3 * kRecordSize + 48]), 80);
   EXPECT_TRUE(dialogs.shown.empty());
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "core/card_kinds.h"
+#include "core/layout_items.h"
 #include "core/layout_record.h"
 #include "core/record_file.h"
 #include "core/settings.h"
@@ -52,12 +53,14 @@ TEST_F(DemoProgramFolderTest, ExistingFilesAreKept) {
   ASSERT_TRUE(PrepareDemoProgramFolder(folder.File("demo/"), 1));
   folder.Write("demo/varnel.cfg", "0\r\n");
   LayoutRecord changed = DemoStudentLayout();
-  changed.SetItem(35, 40);
+  changed.SetItem(student_items::kQuestionCount, 40);
   ASSERT_EQ(WriteLayoutRecord(changed.bytes.data(), CardKindOf(CardKindId::kStudent).record), 1);
 
   ASSERT_TRUE(PrepareDemoProgramFolder(folder.File("demo/"), 1));
   EXPECT_EQ(folder.Read("demo/varnel.cfg"), "0\r\n");
-  EXPECT_EQ(LayoutRecord::Load(CardKindOf(CardKindId::kStudent).record).Item(35), 40);
+  EXPECT_EQ(LayoutRecord::Load(CardKindOf(CardKindId::kStudent).record)
+                .Item(student_items::kQuestionCount),
+            40);
 }
 
 TEST_F(DemoProgramFolderTest, FolderThatCannotBeMadeFailsWithAMessage) {
@@ -77,7 +80,7 @@ TEST(DemoStudentLayout, EveryFieldLiesOnTheCard) {
     for (int line = 1; line <= kSheetLines; ++line) {
       if (!footprint.IsMarked(column, line)) continue;
       ++marked;
-      EXPECT_LE(column, layout.Item(1)) << "line " << line;
+      EXPECT_LE(column, layout.Item(kCardColumnsItem)) << "line " << line;
     }
   }
   // 3 grade, 13 class, 20 number, 20 subject, 4 department, 5 absence, 60

@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "core/card_limits.h"
 #include "core/demo_program_folder.h"
+#include "core/layout_items.h"
 #include "core/settings.h"
 #include "student/student_card_decoder.h"
 #include "support/reader_simulator.h"
@@ -19,6 +22,7 @@
 namespace tallyo {
 namespace {
 
+namespace items = student_items;
 using cardgen::DigitFault;
 using cardgen::DigitField;
 using cardgen::GeneratedCard;
@@ -31,10 +35,22 @@ constexpr int kReaderType = 7;
 LayoutRecord MirroredDemoLayout() {
   LayoutRecord layout = DemoStudentLayout();
   layout.bytes[1] = 1;
-  const int columns = layout.Item(1);
-  for (int item : {2, 4, 6, 8, 10, 12, 17, 21, 27, 31, 39, 41, 43, 63, 67, 71, 75, 84, 101}) {
-    if (layout.Item(item) != 0) layout.SetItem(item, columns + 1 - layout.Item(item));
-    layout.SetItem(item + 1, kSheetLines + 1 - layout.Item(item + 1));
+  const int columns = layout.Item(kCardColumnsItem);
+  std::vector<CellItems> starts;
+  for (const auto& mark : items::kAbsenceMarks) starts.push_back(mark.cell);
+  for (const FieldItems& field :
+       {items::kDepartment, items::kGrade, items::kClass, items::kNumber, items::kSubject,
+        items::kWrittenScore.integer, items::kWrittenScore.decimal, items::kOtherScore.integer,
+        items::kOtherScore.decimal, items::kIntegerPointMarks.start,
+        items::kDecimalPointMarks.start}) {
+    starts.push_back(StartOf(field));
+  }
+  for (int block = 0; block < 3; ++block) starts.push_back(items::kAnswerBlocks[block]);
+  for (const CellItems& start : starts) {
+    if (layout.Item(start.column) != 0) {
+      layout.SetItem(start.column, columns + 1 - layout.Item(start.column));
+    }
+    layout.SetItem(start.line, kSheetLines + 1 - layout.Item(start.line));
   }
   return layout;
 }
@@ -46,16 +62,70 @@ LayoutRecord AcrossLayout() {
   LayoutRecord layout;
   const uint8_t settings[9] = {1, 0, 1, 1, 1, 0, 1, 1, 1};
   for (int i = 0; i < 9; ++i) layout.bytes[static_cast<size_t>(i)] = settings[i];
-  const int items[][2] = {
-      {1, 40},   {2, 26},  {3, 48},  {4, 26},  {5, 47},  {6, 26},  {7, 46},  {8, 26},  {9, 45},
-      {10, 26},  {11, 44}, {12, 2},  {13, 37}, {17, 2},  {18, 48}, {21, 2},  {22, 46}, {25, 1},
-      {26, 12},  {27, 2},  {28, 43}, {31, 2},  {32, 40}, {35, 50}, {38, 20}, {39, 2},  {40, 34},
-      {41, 2},   {42, 28}, {43, 2},  {44, 22}, {63, 14}, {64, 48}, {67, 14}, {68, 46}, {71, 14},
-      {72, 44},  {75, 14}, {76, 42}, {79, 8},  {80, 2},  {81, 4},  {82, 8},  {84, 2},  {85, 15},
-      {86, 1},   {88, 4},  {89, 2},  {90, 2},  {91, 1},  {92, 2},  {93, 4},  {94, 8},  {101, 2},
-      {102, 12}, {103, 1}, {105, 2}, {106, 1}, {107, 2}, {108, 2}, {109, 5},
+  const std::pair<LayoutItem, int> values[] = {
+      {kCardColumnsItem, 40},
+      {items::kAbsenceMarks[0].cell.column, 26},
+      {items::kAbsenceMarks[0].cell.line, 48},
+      {items::kAbsenceMarks[1].cell.column, 26},
+      {items::kAbsenceMarks[1].cell.line, 47},
+      {items::kAbsenceMarks[2].cell.column, 26},
+      {items::kAbsenceMarks[2].cell.line, 46},
+      {items::kAbsenceMarks[3].cell.column, 26},
+      {items::kAbsenceMarks[3].cell.line, 45},
+      {items::kAbsenceMarks[4].cell.column, 26},
+      {items::kAbsenceMarks[4].cell.line, 44},
+      {items::kDepartment.column, 2},
+      {items::kDepartment.line, 37},
+      {items::kGrade.column, 2},
+      {items::kGrade.line, 48},
+      {items::kClass.column, 2},
+      {items::kClass.line, 46},
+      {items::kClassDigits, 1},
+      {items::kClassFirstDigitMarks, 12},
+      {items::kNumber.column, 2},
+      {items::kNumber.line, 43},
+      {items::kSubject.column, 2},
+      {items::kSubject.line, 40},
+      {items::kQuestionCount, 50},
+      {items::kQuestionsPerBlock, 20},
+      {items::kAnswerBlocks[0].column, 2},
+      {items::kAnswerBlocks[0].line, 34},
+      {items::kAnswerBlocks[1].column, 2},
+      {items::kAnswerBlocks[1].line, 28},
+      {items::kAnswerBlocks[2].column, 2},
+      {items::kAnswerBlocks[2].line, 22},
+      {items::kWrittenScore.integer.column, 14},
+      {items::kWrittenScore.integer.line, 48},
+      {items::kWrittenScore.decimal.column, 14},
+      {items::kWrittenScore.decimal.line, 46},
+      {items::kOtherScore.integer.column, 14},
+      {items::kOtherScore.integer.line, 44},
+      {items::kOtherScore.decimal.column, 14},
+      {items::kOtherScore.decimal.line, 42},
+      {items::kScoredQuestionCount, 8},
+      {items::kScoredBlockCount, 2},
+      {items::kScoredQuestionsPerBlock, 4},
+      {items::kScoredBlockColumnMove, 8},
+      {items::kIntegerPointMarks.start.column, 2},
+      {items::kIntegerPointMarks.start.line, 15},
+      {items::kIntegerPointMarks.start.skip_column, 1},
+      {items::kIntegerPointMarks.total, 4},
+      {items::kIntegerPointMarks.rows, 2},
+      {items::kIntegerPointMarks.per_row, 2},
+      {items::kIntegerPointMarks.points[0], 1},
+      {items::kIntegerPointMarks.points[1], 2},
+      {items::kIntegerPointMarks.points[2], 4},
+      {items::kIntegerPointMarks.points[3], 8},
+      {items::kDecimalPointMarks.start.column, 2},
+      {items::kDecimalPointMarks.start.line, 12},
+      {items::kDecimalPointMarks.start.skip_column, 1},
+      {items::kDecimalPointMarks.total, 2},
+      {items::kDecimalPointMarks.rows, 1},
+      {items::kDecimalPointMarks.per_row, 2},
+      {items::kDecimalPointMarks.points[0], 2},
+      {items::kDecimalPointMarks.points[1], 5},
   };
-  for (const auto& [item, value] : items) layout.SetItem(item, value);
+  for (const auto& [item, value] : values) layout.SetItem(item, value);
   return layout;
 }
 
@@ -87,7 +157,9 @@ std::string ScoreText(const StudentCardContent& card, DigitField field, int tent
 int PartTenths(const LayoutRecord& layout, uint64_t marks, bool integer_part) {
   int total = 0;
   int marked = 0;
-  int count = std::min(layout.Item(integer_part ? 88 : 105), 10);
+  const PointMarkItems& marks_items =
+      integer_part ? items::kIntegerPointMarks : items::kDecimalPointMarks;
+  int count = std::min(layout.Item(marks_items.total), kMostPointMarks);
   for (int m = 0; m < count; ++m) {
     if (marks & (uint64_t{1} << m)) {
       total += cardgen::PointMarkTenths(layout, integer_part, m);
@@ -108,7 +180,7 @@ void ExpectDecodedAsWritten(const LayoutRecord& layout, const StudentCardContent
   EXPECT_EQ(decoded.department_text, school_kind == 1 ? department : "1");
   EXPECT_EQ(decoded.subject_text, TwoDigitText(card, DigitField::kSubject, card.subject));
   std::string class_text = TwoDigitText(card, DigitField::kClass, card.class_number);
-  if (layout.Item(25) == 1) {
+  if (layout.Item(items::kClassDigits) == 1) {
     // One digit: its position is the class, from 10 on written out in two digits.
     char digit = DigitChar(card, DigitField::kClass, 0, card.class_number);
     class_text = digit == 'B' || digit == '*' || card.class_number < 10
@@ -118,7 +190,7 @@ void ExpectDecodedAsWritten(const LayoutRecord& layout, const StudentCardContent
   EXPECT_EQ(decoded.class_text, class_text);
   EXPECT_EQ(decoded.number_text, TwoDigitText(card, DigitField::kNumber, card.number));
 
-  const int questions = std::min(layout.Item(35), 60);
+  const int questions = std::min(layout.Item(items::kQuestionCount), kMostQuestions);
   const int option_mask = layout.Setting(5) == 0 ? 0xF : 0x1F;
   bool absent = card.absence != 0;
   int marked = 0;
@@ -133,7 +205,8 @@ void ExpectDecodedAsWritten(const LayoutRecord& layout, const StudentCardContent
 
   EXPECT_EQ(decoded.written.text, ScoreText(card, DigitField::kWrittenScore, card.written_score));
   EXPECT_EQ(decoded.other.text, ScoreText(card, DigitField::kOtherScore, card.other_score));
-  for (int q = 0; q < std::min(layout.Item(79), 20); ++q) {
+  for (int q = 0; q < std::min(layout.Item(items::kScoredQuestionCount), kMostWrittenQuestions);
+       ++q) {
     EXPECT_EQ(decoded.integer_parts[static_cast<size_t>(q)],
               PartTenths(layout, card.integer_point_marks[static_cast<size_t>(q)], true))
         << "question " << q + 1;
@@ -189,7 +262,7 @@ TEST(GeneratedCardsDecode, EveryFieldReadsBackAsWritten) {
     for (size_t i = 0; i < stack.size(); ++i) {
       SCOPED_TRACE("card " + std::to_string(i + 1));
       char message[VARNEL_MESSAGE_SIZE] = {};
-      ASSERT_GE(OmrRead(c.layout.Item(1), message), 0) << message;
+      ASSERT_GE(OmrRead(c.layout.Item(kCardColumnsItem), message), 0) << message;
       DecodedStudentCard decoded =
           DecodeStudentCard(c.layout, selection, c.school_kind, false, reading);
       ExpectDecodedAsWritten(c.layout, stack[i].content, decoded, c.school_kind);

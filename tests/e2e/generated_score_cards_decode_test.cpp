@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/demo_program_folder.h"
+#include "core/layout_items.h"
 #include "scores/score_card_reading.h"
 #include "support/reader_simulator.h"
 #include "tools/cardgen/score_card_marks.h"
@@ -24,6 +25,9 @@ using cardgen::ScoreDigitField;
 
 constexpr int kReaderType = 7;
 
+namespace items = score_items;
+using Block = items::ScoreBlockItems;
+
 // Timing marks at the top and everything written along lines: a two-digit
 // department, a one-digit class of 12 positions, eight students four lines
 // apart in two blocks, 100 written "00" and 0 on a single 0.
@@ -31,13 +35,42 @@ LayoutRecord AcrossScoreLayout() {
   LayoutRecord layout;
   const uint8_t settings[8] = {1, 1, 1, 1, 0, 1, 1, 0};
   for (int i = 0; i < 8; ++i) layout.bytes[static_cast<size_t>(i)] = settings[i];
-  const int items[][2] = {
-      {1, 60},  {2, 60},  {3, 2},   {7, 60},  {8, 1},   {11, 60}, {12, 6},  {15, 1},
-      {16, 12}, {17, 60}, {18, 4},  {21, 10}, {32, 60}, {33, 7},  {36, 6},  {37, 8},
-      {38, 0},  {39, 4},  {40, 40}, {41, 10}, {42, 5},  {43, 28}, {44, 10}, {45, 17},
-      {46, 10}, {47, 40}, {48, 30}, {49, 5},  {50, 28}, {51, 30}, {52, 17}, {53, 30},
+  const Block& first = items::kScoreBlocks[0];
+  const Block& second = items::kScoreBlocks[1];
+  const std::pair<LayoutItem, int> values[] = {
+      {kCardColumnsItem, 60},
+      {items::kDepartment.column, 60},
+      {items::kDepartment.line, 2},
+      {items::kGrade.column, 60},
+      {items::kGrade.line, 1},
+      {items::kClass.column, 60},
+      {items::kClass.line, 6},
+      {items::kClassDigits, 1},
+      {items::kClassFirstDigitMarks, 12},
+      {items::kSubject.column, 60},
+      {items::kSubject.line, 4},
+      {items::kSubjectFirstDigitMarks, 10},
+      {items::kNumberGroup.column, 60},
+      {items::kNumberGroup.line, 7},
+      {items::kNumberGroupMarks, 6},
+      {items::kStudentsPerCard, 8},
+      {items::kStudentLineMove, 4},
+      {first.integer.column, 40},
+      {first.integer.line, 10},
+      {first.students, 5},
+      {first.decimal.column, 28},
+      {first.decimal.line, 10},
+      {first.hundred.column, 17},
+      {first.hundred.line, 10},
+      {second.integer.column, 40},
+      {second.integer.line, 30},
+      {second.students, 5},
+      {second.decimal.column, 28},
+      {second.decimal.line, 30},
+      {second.hundred.column, 17},
+      {second.hundred.line, 30},
   };
-  for (const auto& [item, value] : items) layout.SetItem(item, value);
+  for (const auto& [item, value] : values) layout.SetItem(item, value);
   return layout;
 }
 
@@ -47,7 +80,7 @@ LayoutRecord AcrossScoreLayout() {
 LayoutRecord DemoWithoutSecondIntegers() {
   LayoutRecord layout = DemoScoreLayout();
   layout.bytes[7] = 1;
-  layout.SetItem(47, 0);
+  layout.SetItem(items::kScoreBlocks[1].integer.column, 0);
   return layout;
 }
 
@@ -70,11 +103,11 @@ char Header(const ScoreCardContent& card, ScoreDigitField field, int digit, int 
 }
 
 // Slots a pass reaches: the students of the blocks that have a start
-// column for it (offset 0 integer digits, 3 decimal digit, 5 hundred mark).
-int SlotsReached(const LayoutRecord& layout, int offset) {
+// column for it.
+int SlotsReached(const LayoutRecord& layout, CellItems Block::*start) {
   int slots = 0;
-  for (int block = 0; block < 10; ++block) {
-    if (layout.Item(40 + 7 * block + offset) != 0) slots += layout.Item(42 + 7 * block);
+  for (const Block& block : items::kScoreBlocks) {
+    if (layout.Item((block.*start).column) != 0) slots += layout.Item(block.students);
   }
   return slots;
 }
@@ -83,10 +116,10 @@ std::string SlotText(const LayoutRecord& layout, const ScoreCardContent& card, i
   cardgen::ScoreMarking marking;
   int score = card.scores[static_cast<size_t>(slot - 1)];
   if (score >= 0) marking = cardgen::ScoreMarkingFor(layout, score).value_or(marking);
-  if (slot > SlotsReached(layout, 5)) marking.hundred = false;
+  if (slot > SlotsReached(layout, &Block::hundred)) marking.hundred = false;
   auto digit = [&](int d, int value) {
     // Digits no block places stay blank, faults and all.
-    if (slot > SlotsReached(layout, d < 2 ? 0 : 3)) return ' ';
+    if (slot > SlotsReached(layout, d < 2 ? &Block::integer : &Block::decimal)) return ' ';
     return Expected(card, ScoreDigitField::kScore, d, slot, value >= 0,
                     static_cast<char>('0' + value), ' ');
   };
@@ -105,30 +138,33 @@ void ExpectReadAsWritten(const LayoutRecord& layout, const ScoreCardContent& car
   using Field = ScoreDigitField;
   EXPECT_EQ(read.grade, std::string(1, Header(card, Field::kGrade, 0, card.grade - 1, 3, '1')));
   std::string department = "1";
-  if (school_kind == 1 && layout.Item(2) != 0) {
+  if (school_kind == 1 && layout.Item(items::kDepartment.column) != 0) {
     department = layout.Setting(0) == 1
                      ? std::string{Header(card, Field::kDepartment, 0, card.department / 10, 10),
                                    Header(card, Field::kDepartment, 1, card.department % 10, 10)}
                      : std::string(1, Header(card, Field::kDepartment, 0, card.department - 1,
-                                             layout.Item(4), '1'));
+                                             layout.Item(items::kDepartmentCount), '1'));
   }
   EXPECT_EQ(read.department, department);
-  EXPECT_EQ(read.subject,
-            std::string({Header(card, Field::kSubject, 0, card.subject / 10, layout.Item(21)),
-                         Header(card, Field::kSubject, 1, card.subject % 10, 10)}));
+  EXPECT_EQ(read.subject, std::string({Header(card, Field::kSubject, 0, card.subject / 10,
+                                              layout.Item(items::kSubjectFirstDigitMarks)),
+                                       Header(card, Field::kSubject, 1, card.subject % 10, 10)}));
   std::string class_text;
-  if (layout.Item(15) == 1) {
-    char digit = Header(card, Field::kClass, 0, card.class_number, layout.Item(16));
+  if (layout.Item(items::kClassDigits) == 1) {
+    char digit = Header(card, Field::kClass, 0, card.class_number,
+                        layout.Item(items::kClassFirstDigitMarks));
     class_text = digit == 'B' || digit == '*' || card.class_number < 10
                      ? std::string{'0', digit}
                      : std::to_string(card.class_number);
   } else {
-    class_text = {Header(card, Field::kClass, 0, card.class_number / 10, layout.Item(16)),
+    class_text = {Header(card, Field::kClass, 0, card.class_number / 10,
+                         layout.Item(items::kClassFirstDigitMarks)),
                   Header(card, Field::kClass, 1, card.class_number % 10, 10)};
   }
   EXPECT_EQ(read.class_text, class_text);
-  EXPECT_EQ(read.number_group, std::string(1, Header(card, Field::kNumberGroup, 0,
-                                                     card.number_group, layout.Item(36))));
+  EXPECT_EQ(read.number_group,
+            std::string(1, Header(card, Field::kNumberGroup, 0, card.number_group,
+                                  layout.Item(items::kNumberGroupMarks))));
   for (int slot = 1; slot <= ScoreStudentsPerCard(layout); ++slot) {
     EXPECT_EQ(SlotText(read.slots[static_cast<size_t>(slot - 1)]), SlotText(layout, card, slot))
         << "slot " << slot;
@@ -174,7 +210,7 @@ TEST(GeneratedScoreCardsDecode, EveryMarkReadsBackAsWritten) {
     for (size_t i = 0; i < stack.size(); ++i) {
       SCOPED_TRACE("card " + std::to_string(i + 1));
       char message[VARNEL_MESSAGE_SIZE] = {};
-      ASSERT_GE(OmrRead(c.layout.Item(1), message), 0) << message;
+      ASSERT_GE(OmrRead(c.layout.Item(kCardColumnsItem), message), 0) << message;
       ExpectReadAsWritten(c.layout, stack[i].content,
                           ReadScoreCard(c.layout, selection, c.school_kind, false), c.school_kind);
     }

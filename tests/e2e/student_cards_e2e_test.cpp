@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "core/card_kinds.h"
+#include "core/card_limits.h"
 #include "core/demo_program_folder.h"
+#include "core/layout_items.h"
 #include "core/read_loop.h"
 #include "core/reading_layout.h"
 #include "core/record_file.h"
@@ -93,9 +95,10 @@ struct ExpectedRow {
 };
 
 std::string ExpectedLineTail(const LayoutRecord& layout, const cardgen::StudentCardContent& card) {
-  const int questions = std::min(layout.Item(35), 60);
+  const int questions = std::min(layout.Item(student_items::kQuestionCount), kMostQuestions);
   const int options = layout.Setting(5) == 0 ? 4 : 5;
-  const int scores = std::min(layout.Item(79), 20);
+  const int scores =
+      std::min(layout.Item(student_items::kScoredQuestionCount), kMostWrittenQuestions);
   const bool absent = card.absence != 0;
   std::string tail = std::to_string(AbsenceFileCode(card.absence)) + ",1,60";
   for (int q = 0; q < 60; ++q) {
@@ -221,7 +224,9 @@ TEST(StudentCardsEndToEnd, StackReadThroughSimulatorIsSavedExactly) {
   EXPECT_GE(std::count(expected.captions.begin(), expected.captions.end(), "반/번호 중복 확인"), 2);
   ReaderSimulator reader(Reader.type, sheets, Reader.port + 1);
 
-  StudentCardList list(std::min(layout.Item(35), 60), std::min(layout.Item(79), 20));
+  StudentCardList list(
+      std::min(layout.Item(student_items::kQuestionCount), kMostQuestions),
+      std::min(layout.Item(student_items::kScoredQuestionCount), kMostWrittenQuestions));
   StudentSelection selection;
   selection.grade = kGrade;
   selection.department = 1;
@@ -233,7 +238,7 @@ TEST(StudentCardsEndToEnd, StackReadThroughSimulatorIsSavedExactly) {
   checking.check_class_change = true;
 
   ReadLoopSteps steps;
-  steps.column_count = layout.Item(1);
+  steps.column_count = layout.Item(kCardColumnsItem);
   steps.decode_sheet = [&] {
     return AcceptStudentCard(list, selection, reading, checking, layout);
   };

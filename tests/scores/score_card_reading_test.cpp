@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/layout_items.h"
 #include "mark_grid.h"
 
 namespace tallyo {
@@ -11,10 +12,16 @@ namespace {
 using testing::ClearMarks;
 using testing::SetMark;
 
-// Settings bytes and items of the score layout as the tests name them.
+namespace items = score_items;
+
+// Settings bytes of the score layout as the tests name them.
 constexpr int kTimingMark = 1;
 constexpr int kIdentityDirection = 2;
 constexpr int kScoreDirection = 5;
+constexpr int kCardKind = 0;
+
+const items::ScoreBlockItems& kBlock1 = items::kScoreBlocks[0];
+const items::ScoreBlockItems& kBlock2 = items::kScoreBlocks[1];
 
 // A card read with the timing marks below it and every field along its
 // column: a digit's value r sits r lines above line 12 (line 12 - r), and a
@@ -23,18 +30,38 @@ class ScoreCardReadingTest : public ::testing::Test {
  protected:
   void SetUp() override {
     ClearMarks();
-    Items({{7, 2}, {8, 12}});                      // grade
-    Items({{17, 5}, {18, 12}, {21, 10}});          // subject
-    Items({{11, 8}, {12, 12}, {15, 2}, {16, 3}});  // class
-    Items({{32, 11}, {33, 12}, {36, 9}});          // number group
-    Items({{37, 6}, {38, 4}, {39, 0}});            // 6 students, 4 columns apart
-    Items({{40, 14}, {41, 12}, {42, 4}, {43, 16}, {44, 12}, {45, 17}, {46, 12}});  // block 1
-    Items({{47, 40}, {48, 12}, {49, 3}, {50, 42}, {51, 12}, {52, 43}, {53, 12}});  // block 2
+    Items({{items::kGrade.column, 2}, {items::kGrade.line, 12}});
+    Items({{items::kSubject.column, 5},
+           {items::kSubject.line, 12},
+           {items::kSubjectFirstDigitMarks, 10}});
+    Items({{items::kClass.column, 8},
+           {items::kClass.line, 12},
+           {items::kClassDigits, 2},
+           {items::kClassFirstDigitMarks, 3}});
+    Items({{items::kNumberGroup.column, 11},
+           {items::kNumberGroup.line, 12},
+           {items::kNumberGroupMarks, 9}});
+    // 6 students, 4 columns apart.
+    Items({{items::kStudentsPerCard, 6}, {items::kStudentColumnMove, 4}});
+    Items({{kBlock1.integer.column, 14},
+           {kBlock1.integer.line, 12},
+           {kBlock1.students, 4},
+           {kBlock1.decimal.column, 16},
+           {kBlock1.decimal.line, 12},
+           {kBlock1.hundred.column, 17},
+           {kBlock1.hundred.line, 12}});
+    Items({{kBlock2.integer.column, 40},
+           {kBlock2.integer.line, 12},
+           {kBlock2.students, 3},
+           {kBlock2.decimal.column, 42},
+           {kBlock2.decimal.line, 12},
+           {kBlock2.hundred.column, 43},
+           {kBlock2.hundred.line, 12}});
   }
   void TearDown() override { ClearMarks(); }
 
-  void Items(std::initializer_list<std::pair<int, int>> items) {
-    for (auto [item, value] : items) layout.SetItem(item, value);
+  void Items(std::initializer_list<std::pair<LayoutItem, int>> values) {
+    for (auto [item, value] : values) layout.SetItem(item, value);
   }
   // The digit `value` of a field read along column `column` from line 12.
   static void Digit(int column, int value) { SetMark(column, 12 - value); }
@@ -89,7 +116,7 @@ TEST_F(ScoreCardReadingTest, EmptySheetAndFieldsTheCardDoesNotCarry) {
   EXPECT_EQ(card.number_group, "B");
   EXPECT_EQ(Slot(card, 1), "  . ");
 
-  Items({{17, 0}, {32, 0}});
+  Items({{items::kSubject.column, 0}, {items::kNumberGroup.column, 0}});
   selection.subject = 7;
   card = Read();
   EXPECT_EQ(card.subject, "07");
@@ -97,7 +124,9 @@ TEST_F(ScoreCardReadingTest, EmptySheetAndFieldsTheCardDoesNotCarry) {
 }
 
 TEST_F(ScoreCardReadingTest, DepartmentForms) {
-  Items({{2, 3}, {3, 12}, {4, 4}});
+  Items({{items::kDepartment.column, 3},
+         {items::kDepartment.line, 12},
+         {items::kDepartmentCount, 4}});
   Digit(3, 2);  // the third department
   struct Case {
     int school_kind;
@@ -115,15 +144,15 @@ TEST_F(ScoreCardReadingTest, DepartmentForms) {
   };
   selection.department = 1;
   for (const Case& c : cases) {
-    layout.SetItem(2, c.column_item);
-    layout.bytes[0] = static_cast<uint8_t>(c.card_kind);
+    layout.SetItem(items::kDepartment.column, c.column_item);
+    layout.bytes[kCardKind] = static_cast<uint8_t>(c.card_kind);
     EXPECT_EQ(Read(c.school_kind, c.force_one).department, c.department)
         << c.school_kind << c.force_one << c.column_item << c.card_kind;
   }
 }
 
 TEST_F(ScoreCardReadingTest, OneDigitClass) {
-  Items({{15, 1}, {16, 12}});
+  Items({{items::kClassDigits, 1}, {items::kClassFirstDigitMarks, 12}});
   EXPECT_EQ(Read().class_text, "0B");
   SetMark(8, 1);  // the twelfth position
   EXPECT_EQ(Read().class_text, "11");
@@ -140,10 +169,17 @@ TEST_F(ScoreCardReadingTest, TimingMarksAboveAndFieldsAcross) {
   layout.bytes[kTimingMark] = 1;
   layout.bytes[kIdentityDirection] = 1;
   layout.bytes[kScoreDirection] = 1;
-  Items({{7, 30}, {8, 2}});             // grade: columns 30, 29, 28 of line 2
-  Items({{11, 30}, {12, 5}, {14, 1}});  // class: tens on line 5, units two lines on
-  Items({{37, 2}, {38, 0}, {39, 3}, {110, 0}, {111, 0}});
-  Items({{40, 20}, {41, 20}, {42, 2}, {43, 0}, {45, 0}});
+  // Grade: columns 30, 29, 28 of line 2; class: tens on line 5, units two lines on.
+  Items({{items::kGrade.column, 30}, {items::kGrade.line, 2}});
+  Items({{items::kClass.column, 30}, {items::kClass.line, 5}, {items::kClass.skip_line, 1}});
+  // Two students three lines apart.
+  Items(
+      {{items::kStudentsPerCard, 2}, {items::kStudentColumnMove, 0}, {items::kStudentLineMove, 3}});
+  Items({{kBlock1.integer.column, 20},
+         {kBlock1.integer.line, 20},
+         {kBlock1.students, 2},
+         {kBlock1.decimal.column, 0},
+         {kBlock1.hundred.column, 0}});
   SetMark(28, 2);  // grade 3
   SetMark(29, 5);  // class 17
   SetMark(23, 7);

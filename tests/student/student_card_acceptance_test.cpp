@@ -12,6 +12,7 @@ namespace tallyo {
 namespace {
 
 using namespace testing;
+namespace items = student_items;
 
 const char kRejected[] = "방금 읽은 카드는 입력되지 않았습니다\n\n카드를 계속 읽을까요?";
 
@@ -95,9 +96,9 @@ TEST_F(StudentCardAcceptanceTest, CardThatDiffersFromTheScreen) {
 
   // A high school card of department 2 on a department 1 screen.
   SchoolKind = 1;
-  layout.SetItem(12, 70);
-  layout.SetItem(13, 30);
-  layout.SetItem(14, 3);
+  layout.SetItem(items::kDepartment.column, 70);
+  layout.SetItem(items::kDepartment.line, 30);
+  layout.SetItem(items::kDepartmentCount, 3);
   selection.subject = 9;
   ClearMarks();
   face.subject = 9;

@@ -8,6 +8,7 @@ namespace tallyo {
 namespace {
 
 using namespace testing;
+namespace items = student_items;
 
 class StudentCardDecoderTest : public ::testing::Test {
  protected:
@@ -89,12 +90,12 @@ TEST_F(StudentCardDecoderTest, SignsAndDirectionsOfFields) {
     ClearMarks();
     layout.bytes[1] = static_cast<uint8_t>(c.timing);
     layout.bytes[2] = static_cast<uint8_t>(c.direction);
-    layout.SetItem(17, 10);
-    layout.SetItem(18, 5);
-    layout.SetItem(27, 20);
-    layout.SetItem(28, 15);
-    layout.SetItem(29, 1);
-    layout.SetItem(30, 1);
+    layout.SetItem(items::kGrade.column, 10);
+    layout.SetItem(items::kGrade.line, 5);
+    layout.SetItem(items::kNumber.column, 20);
+    layout.SetItem(items::kNumber.line, 15);
+    layout.SetItem(items::kNumber.skip_column, 1);
+    layout.SetItem(items::kNumber.skip_line, 1);
     SetMark(c.grade_column, c.grade_line);
     SetMark(c.tens_column, c.tens_line);
     SetMark(c.units_column, c.units_line);
@@ -123,15 +124,15 @@ TEST_F(StudentCardDecoderTest, FirstMarkedAbsenceKindWins) {
 
   // A kind without a start column is never looked at.
   ClearMarks();
-  layout.SetItem(4, 0);
+  layout.SetItem(items::kAbsenceMarks[1].cell.column, 0);
   SetMark(3, 40);
   SetMark(6, 40);
   EXPECT_EQ(Decode().absence, -6);
 }
 
 TEST_F(StudentCardDecoderTest, ClassOfOneOrTwoDigits) {
-  layout.SetItem(25, 1);
-  layout.SetItem(26, 12);
+  layout.SetItem(items::kClassDigits, 1);
+  layout.SetItem(items::kClassFirstDigitMarks, 12);
   struct Case {
     int position;  // -1 no mark
     const char* text;
@@ -147,8 +148,8 @@ TEST_F(StudentCardDecoderTest, ClassOfOneOrTwoDigits) {
   EXPECT_EQ(Decode().class_text, "0*");
 
   // Two digits: the tens from item 26 positions, the units from 10.
-  layout.SetItem(25, 2);
-  layout.SetItem(26, 3);
+  layout.SetItem(items::kClassDigits, 2);
+  layout.SetItem(items::kClassFirstDigitMarks, 3);
   ClearMarks();
   MarkTwoDigits(12, 29);
   EXPECT_EQ(Decode().class_text, "29");
@@ -159,9 +160,9 @@ TEST_F(StudentCardDecoderTest, ClassOfOneOrTwoDigits) {
 }
 
 TEST_F(StudentCardDecoderTest, DepartmentRules) {
-  layout.SetItem(12, 70);
-  layout.SetItem(13, 30);
-  layout.SetItem(14, 4);
+  layout.SetItem(items::kDepartment.column, 70);
+  layout.SetItem(items::kDepartment.line, 30);
+  layout.SetItem(items::kDepartmentCount, 4);
   selection.department = 7;
   MarkDigit(70, 2);
   MarkDigit(71, 5);
@@ -181,12 +182,12 @@ TEST_F(StudentCardDecoderTest, DepartmentRules) {
   MarkDigit(71, 5);
   EXPECT_EQ(Decode(1).department_text, "25");
   // No department marks on the card.
-  layout.SetItem(12, 0);
+  layout.SetItem(items::kDepartment.column, 0);
   EXPECT_EQ(Decode(1).department_text, "7");
   // More than nine one-mark positions: the tenth has no digit and counts as faulty.
   layout.bytes[0] = 0;
-  layout.SetItem(12, 70);
-  layout.SetItem(14, 12);
+  layout.SetItem(items::kDepartment.column, 70);
+  layout.SetItem(items::kDepartmentCount, 12);
   ClearMarks();
   MarkDigit(70, 10);
   EXPECT_EQ(Decode(1).department_text, "*");
@@ -199,20 +200,20 @@ TEST_F(StudentCardDecoderTest, SubjectCodeCanBeIgnored) {
   options.ignore_subject_code = true;
   EXPECT_EQ(Decode().subject_text, "05");
   options.ignore_subject_code = false;
-  layout.SetItem(31, 0);
+  layout.SetItem(items::kSubject.column, 0);
   EXPECT_EQ(Decode().subject_text, "05");
 }
 
 TEST_F(StudentCardDecoderTest, BlocksWithoutStartAreSkipped) {
   // 25 questions of 10 per block; block 2 has no start line.
-  layout.SetItem(35, 25);
-  layout.SetItem(38, 10);
-  layout.SetItem(39, 20);
-  layout.SetItem(40, 40);
-  layout.SetItem(41, 30);
-  layout.SetItem(42, 0);
-  layout.SetItem(43, 40);
-  layout.SetItem(44, 40);
+  layout.SetItem(items::kQuestionCount, 25);
+  layout.SetItem(items::kQuestionsPerBlock, 10);
+  layout.SetItem(items::kAnswerBlocks[0].column, 20);
+  layout.SetItem(items::kAnswerBlocks[0].line, 40);
+  layout.SetItem(items::kAnswerBlocks[1].column, 30);
+  layout.SetItem(items::kAnswerBlocks[1].line, 0);
+  layout.SetItem(items::kAnswerBlocks[2].column, 40);
+  layout.SetItem(items::kAnswerBlocks[2].line, 40);
   SetMark(20, 40);  // question 1
   SetMark(41, 40);  // block 3, its first question: 11
   SetMark(42, 31);  // block 3, question 20
@@ -222,8 +223,8 @@ TEST_F(StudentCardDecoderTest, BlocksWithoutStartAreSkipped) {
   EXPECT_EQ(card.answers[19], 4);
   EXPECT_EQ(card.last_marked_question, 20);
 
-  layout.SetItem(45, 50);
-  layout.SetItem(46, 40);
+  layout.SetItem(items::kAnswerBlocks[3].column, 50);
+  layout.SetItem(items::kAnswerBlocks[3].line, 40);
   SetMark(54, 36);  // block 4, question 25
   SetMark(54, 35);  // question 26 is beyond n
   card = Decode();
@@ -246,8 +247,8 @@ TEST_F(StudentCardDecoderTest, HorizontalAnswersAndTopTiming) {
   // Options down one column, questions along the line; timing marks above.
   layout.bytes[1] = 1;
   layout.bytes[4] = 1;
-  layout.SetItem(36, 1);  // next question two columns on (leftwards above)
-  layout.SetItem(40, 10);
+  layout.SetItem(items::kQuestionSkipColumn, 1);  // next question two columns on (leftwards above)
+  layout.SetItem(items::kAnswerBlocks[0].line, 10);
   SetMark(20, 11);  // question 1, option 2
   SetMark(18, 10);  // question 2, option 1
   SetMark(18, 14);  // question 2, option 5
@@ -302,7 +303,7 @@ TEST_F(StudentCardDecoderTest, WrittenScoreTexts) {
 
 TEST_F(StudentCardDecoderTest, ScoresThatAreNotRead) {
   MarkScore(40, 125);
-  layout.SetItem(67, 0);  // no tenths field: the tenths are 0
+  layout.SetItem(items::kWrittenScore.decimal.column, 0);  // no tenths field: the tenths are 0
   EXPECT_EQ(Decode().written.text, "12.0");
 
   options.ignore_written_score = true;
@@ -317,9 +318,9 @@ TEST_F(StudentCardDecoderTest, ScoresThatAreNotRead) {
   options.ignore_other_score = true;
   EXPECT_FALSE(Decode().other.read);
   options.ignore_other_score = false;
-  layout.SetItem(71, 0);
+  layout.SetItem(items::kOtherScore.integer.column, 0);
   EXPECT_FALSE(Decode().other.read);
-  layout.SetItem(63, 0);
+  layout.SetItem(items::kWrittenScore.integer.column, 0);
   EXPECT_FALSE(Decode().written.read);
 }
 
@@ -343,7 +344,7 @@ TEST_F(StudentCardDecoderTest, PerQuestionPointMarks) {
   EXPECT_TRUE(card.PerQuestionFaulty());
 
   // Marks beyond item 88 are not counted.
-  layout.SetItem(88, 2);
+  layout.SetItem(items::kIntegerPointMarks.total, 2);
   card = Decode();
   EXPECT_EQ(card.integer_parts[0], 20);
   EXPECT_EQ(card.integer_parts[2], 0);
@@ -353,17 +354,17 @@ TEST_F(StudentCardDecoderTest, PointMarksInRowsAndBlocks) {
   // Two rows of three marks per question, horizontal arrangement, two blocks
   // of two questions; the second block starts 10 lines further down.
   layout.bytes[6] = 1;
-  layout.SetItem(79, 4);
-  layout.SetItem(80, 2);
-  layout.SetItem(81, 2);
-  layout.SetItem(82, 0);
-  layout.SetItem(83, 10);
-  layout.SetItem(86, 2);  // next question three columns on
-  layout.SetItem(87, 0);
-  layout.SetItem(88, 6);
-  layout.SetItem(89, 2);
-  layout.SetItem(90, 3);
-  layout.SetItem(101, 0);
+  layout.SetItem(items::kScoredQuestionCount, 4);
+  layout.SetItem(items::kScoredBlockCount, 2);
+  layout.SetItem(items::kScoredQuestionsPerBlock, 2);
+  layout.SetItem(items::kScoredBlockColumnMove, 0);
+  layout.SetItem(items::kScoredBlockLineMove, 10);
+  layout.SetItem(items::kIntegerPointMarks.start.skip_column, 2);  // next question three columns on
+  layout.SetItem(items::kIntegerPointMarks.start.skip_line, 0);
+  layout.SetItem(items::kIntegerPointMarks.total, 6);
+  layout.SetItem(items::kIntegerPointMarks.rows, 2);
+  layout.SetItem(items::kIntegerPointMarks.per_row, 3);
+  layout.SetItem(items::kDecimalPointMarks.start.column, 0);
   // Question q's marks: row 0 on column c, row 1 on column c + 1, lines 40..38.
   SetMark(50, 40);  // question 1, mark 0: 1 point
   SetMark(54, 39);  // question 2, mark 4: 5 points
@@ -378,14 +379,14 @@ TEST_F(StudentCardDecoderTest, PointMarksInRowsAndBlocks) {
 // Layouts claiming more point marks than the ten point items or the rows of
 // a sheet: marks beyond the tenth are ignored and nothing reads past an item.
 TEST_F(StudentCardDecoderTest, OversizedPointLayoutsAreSafe) {
-  layout.SetItem(79, 250);
-  layout.SetItem(80, 255);
-  layout.SetItem(81, 255);
-  layout.SetItem(88, 255);
-  layout.SetItem(89, 255);
-  layout.SetItem(90, 255);
-  layout.SetItem(35, 255);
-  layout.SetItem(38, 255);
+  layout.SetItem(items::kScoredQuestionCount, 250);
+  layout.SetItem(items::kScoredBlockCount, 255);
+  layout.SetItem(items::kScoredQuestionsPerBlock, 255);
+  layout.SetItem(items::kIntegerPointMarks.total, 255);
+  layout.SetItem(items::kIntegerPointMarks.rows, 255);
+  layout.SetItem(items::kIntegerPointMarks.per_row, 255);
+  layout.SetItem(items::kQuestionCount, 255);
+  layout.SetItem(items::kQuestionsPerBlock, 255);
   for (int line = 1; line <= 48; ++line) {
     for (int column = 20; column <= 140; ++column) SetMark(column, line);
   }

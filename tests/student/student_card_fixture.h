@@ -17,52 +17,49 @@
 #include <initializer_list>
 #include <vector>
 
+#include "core/layout_items.h"
 #include "core/layout_record.h"
 #include "mark_grid.h"
 
 namespace tallyo::testing {
 
 inline LayoutRecord SmallStudentLayout() {
+  namespace items = student_items;
   LayoutRecord layout;
-  layout.SetItem(1, 70);
-  for (int kind = 0; kind < 5; ++kind) {
-    layout.SetItem(2 + 2 * kind, 2 + kind);
-    layout.SetItem(3 + 2 * kind, 40);
+  layout.SetItem(kCardColumnsItem, 70);
+  int column = 2;
+  for (const auto& mark : items::kAbsenceMarks) {
+    layout.SetItem(mark.cell.column, column++);
+    layout.SetItem(mark.cell.line, 40);
   }
-  auto field = [&layout](int item, int column, int line) {
-    layout.SetItem(item, column);
-    layout.SetItem(item + 1, line);
+  auto field = [&layout](const auto& items, int column, int line) {
+    layout.SetItem(items.column, column);
+    layout.SetItem(items.line, line);
   };
-  field(17, 10, 30);
-  field(21, 12, 30);
-  layout.SetItem(25, 2);
-  layout.SetItem(26, 10);
-  field(27, 14, 30);
-  field(31, 16, 30);
-  layout.SetItem(35, 10);
-  layout.SetItem(38, 5);
-  field(39, 20, 40);
-  field(41, 30, 40);
-  field(63, 40, 30);
-  field(67, 42, 30);
-  field(71, 44, 30);
-  field(75, 46, 30);
-  layout.SetItem(79, 3);
-  layout.SetItem(80, 1);
-  layout.SetItem(81, 3);
-  field(84, 50, 40);
-  layout.SetItem(87, 1);
-  layout.SetItem(88, 5);
-  layout.SetItem(89, 1);
-  layout.SetItem(90, 5);
-  field(101, 60, 40);
-  layout.SetItem(104, 1);
-  layout.SetItem(105, 5);
-  layout.SetItem(106, 1);
-  layout.SetItem(107, 5);
-  for (int m = 0; m < 5; ++m) {
-    layout.SetItem(91 + m, m + 1);
-    layout.SetItem(108 + m, m + 1);
+  field(items::kGrade, 10, 30);
+  field(items::kClass, 12, 30);
+  layout.SetItem(items::kClassDigits, 2);
+  layout.SetItem(items::kClassFirstDigitMarks, 10);
+  field(items::kNumber, 14, 30);
+  field(items::kSubject, 16, 30);
+  layout.SetItem(items::kQuestionCount, 10);
+  layout.SetItem(items::kQuestionsPerBlock, 5);
+  field(items::kAnswerBlocks[0], 20, 40);
+  field(items::kAnswerBlocks[1], 30, 40);
+  field(items::kWrittenScore.integer, 40, 30);
+  field(items::kWrittenScore.decimal, 42, 30);
+  field(items::kOtherScore.integer, 44, 30);
+  field(items::kOtherScore.decimal, 46, 30);
+  layout.SetItem(items::kScoredQuestionCount, 3);
+  layout.SetItem(items::kScoredBlockCount, 1);
+  layout.SetItem(items::kScoredQuestionsPerBlock, 3);
+  for (const PointMarkItems* marks : {&items::kIntegerPointMarks, &items::kDecimalPointMarks}) {
+    field(marks->start, marks == &items::kIntegerPointMarks ? 50 : 60, 40);
+    layout.SetItem(marks->start.skip_line, 1);
+    layout.SetItem(marks->total, 5);
+    layout.SetItem(marks->rows, 1);
+    layout.SetItem(marks->per_row, 5);
+    for (int m = 0; m < 5; ++m) layout.SetItem(marks->points[static_cast<size_t>(m)], m + 1);
   }
   layout.bytes[5] = 1;  // five options per question
   layout.bytes[7] = 1;  // point marks are added up

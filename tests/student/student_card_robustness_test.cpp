@@ -134,7 +134,7 @@ TEST(StudentCardRobustnessTest, RandomLayoutsAndSheetsDecodeSafely) {
         EXPECT_EQ(answer, 0);
       }
     }
-    for (int q = 0; q < kMaxPerQuestionScores; ++q) {
+    for (int q = 0; q < kMostWrittenQuestions; ++q) {
       for (int part : {card.integer_parts[static_cast<size_t>(q)],
                        card.decimal_parts[static_cast<size_t>(q)]}) {
         EXPECT_TRUE(part == kPerQuestionMultipleMarks || (part >= 0 && (q < k || part == 0)));

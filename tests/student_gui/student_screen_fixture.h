@@ -6,10 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <memory>
 #include <string>
 
+#include "core/card_kinds.h"
 #include "core/cp949.h"
+#include "core/layout_items.h"
+#include "core/layout_record.h"
 #include "core/record_file.h"
 #include "core/settings.h"
 #include "student/gui/student_card_screen.h"
@@ -39,13 +43,14 @@ class StudentScreenTest : public ::testing::Test {
     saved_force_ = ForceDepartmentOne;
     SchoolKind = 1;
     ForceDepartmentOne = false;
-    std::string records(4 * kRecordSize, '\0');
-    auto item = [&records](int n, int value) {
-      records[3 * kRecordSize + n + 13] = static_cast<char>(value);
-    };
-    item(1, kColumnCount);
-    item(35, 10);
-    item(79, 2);
+    LayoutRecord layout;
+    layout.SetItem(kCardColumnsItem, kColumnCount);
+    layout.SetItem(student_items::kQuestionCount, 10);
+    layout.SetItem(student_items::kScoredQuestionCount, 2);
+    const int record = CardKindOf(CardKindId::kStudent).record;
+    std::string records(static_cast<size_t>(record * kRecordSize), '\0');
+    std::copy(layout.bytes.begin(), layout.bytes.end(),
+              records.begin() + (record - 1) * kRecordSize);
     folder.Write("CARD.CFG", records);
     CardConfig().set_name(folder.File("CARD.CFG"));
   }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/layout_items.h"
+
 namespace tallyo::cardgen {
 namespace {
 
@@ -15,30 +17,8 @@ constexpr int kHundredMarkingSetting = 6;  // 1: 100 is written "00"
 constexpr int kZeroMarkingSetting = 7;     // 1: 0 is written "00"
 constexpr int kAcross = 1;                 // "가로방향"
 
-// Score layout items.
-constexpr int kCardColumns = 1;
-constexpr int kDepartmentColumn = 2;
-constexpr int kDepartmentCount = 4;
-constexpr int kGradeColumn = 7;
-constexpr int kClassColumn = 11;
-constexpr int kClassDigits = 15;
-constexpr int kClassFirstDigitMarks = 16;
-constexpr int kSubjectColumn = 17;
-constexpr int kSubjectFirstDigitMarks = 21;
-constexpr int kNumberGroupColumn = 32;
-constexpr int kNumberGroupMarks = 36;
-constexpr int kStudentsPerCard = 37;
-constexpr int kStudentColumnMove = 38;
-constexpr int kStudentLineMove = 39;
-constexpr int kFirstBlock = 40;  // seven items per block
-constexpr int kBlockItems = 7;
-constexpr int kBlockCount = 10;
-constexpr int kIntegerOffset = 0;  // within a block
-constexpr int kStudentsOffset = 2;
-constexpr int kDecimalOffset = 3;
-constexpr int kHundredOffset = 5;
-constexpr int kIntegerSkipColumn = 110;
-constexpr int kDecimalSkipColumn = 112;
+namespace items = score_items;
+using Block = items::ScoreBlockItems;
 
 class ScoreCardWriter {
  public:
@@ -46,7 +26,7 @@ class ScoreCardWriter {
       : layout_(layout),
         card_(card),
         signs_(SignsOfTimingMarks(layout.Setting(kTimingMarkSetting))) {
-    sheet_.columns = std::clamp(layout.Item(kCardColumns), 1, kSheetColumns);
+    sheet_.columns = std::clamp(layout.Item(kCardColumnsItem), 1, kSheetColumns);
   }
 
   Sheet Write() {
@@ -66,9 +46,10 @@ class ScoreCardWriter {
     return marking;
   }
 
-  DigitRun FieldRun(int first_item, int direction_setting) const {
-    return {layout_.Item(first_item), layout_.Item(first_item + 1), layout_.Item(first_item + 2),
-            layout_.Item(first_item + 3), layout_.Setting(direction_setting) == kAcross};
+  DigitRun FieldRun(const FieldItems& items, int direction_setting) const {
+    FieldPlace field = layout_.Field(items);
+    return {field.column, field.line, field.skip_column, field.skip_line,
+            layout_.Setting(direction_setting) == kAcross};
   }
 
   void Digit(ScoreDigitField field, const DigitRun& run, int digit, int positions, int value) {
@@ -77,58 +58,58 @@ class ScoreCardWriter {
 
   void WriteHeader() {
     using Field = ScoreDigitField;
-    Digit(Field::kGrade, FieldRun(kGradeColumn, kIdentityDirectionSetting), 0, 3, card_.grade - 1);
+    Digit(Field::kGrade, FieldRun(items::kGrade, kIdentityDirectionSetting), 0, 3, card_.grade - 1);
 
-    if (layout_.Item(kDepartmentColumn) != 0) {
-      DigitRun run{layout_.Item(kDepartmentColumn), layout_.Item(kDepartmentColumn + 1),
-                   layout_.Item(kDepartmentColumn + 3), layout_.Item(kDepartmentColumn + 4),
-                   layout_.Setting(kIdentityDirectionSetting) == kAcross};
+    if (layout_.Item(items::kDepartment.column) != 0) {
+      DigitRun run = FieldRun(items::kDepartment, kIdentityDirectionSetting);
       if (layout_.Setting(kCardKindSetting) == 1) {
         Digit(Field::kDepartment, run, 0, 10, card_.department / 10);
         Digit(Field::kDepartment, run, 1, 10, card_.department % 10);
       } else {
-        Digit(Field::kDepartment, run, 0, layout_.Item(kDepartmentCount), card_.department - 1);
+        Digit(Field::kDepartment, run, 0, layout_.Item(items::kDepartmentCount),
+              card_.department - 1);
       }
     }
 
-    if (layout_.Item(kSubjectColumn) != 0) {
-      DigitRun run = FieldRun(kSubjectColumn, kSubjectDirectionSetting);
-      Digit(Field::kSubject, run, 0, layout_.Item(kSubjectFirstDigitMarks), card_.subject / 10);
+    if (layout_.Item(items::kSubject.column) != 0) {
+      DigitRun run = FieldRun(items::kSubject, kSubjectDirectionSetting);
+      Digit(Field::kSubject, run, 0, layout_.Item(items::kSubjectFirstDigitMarks),
+            card_.subject / 10);
       Digit(Field::kSubject, run, 1, 10, card_.subject % 10);
     }
 
-    DigitRun class_run = FieldRun(kClassColumn, kIdentityDirectionSetting);
-    const int first_positions = layout_.Item(kClassFirstDigitMarks);
-    if (layout_.Item(kClassDigits) == 1) {
+    DigitRun class_run = FieldRun(items::kClass, kIdentityDirectionSetting);
+    const int first_positions = layout_.Item(items::kClassFirstDigitMarks);
+    if (layout_.Item(items::kClassDigits) == 1) {
       Digit(Field::kClass, class_run, 0, first_positions, card_.class_number);
     } else {
       Digit(Field::kClass, class_run, 0, first_positions, card_.class_number / 10);
       Digit(Field::kClass, class_run, 1, 10, card_.class_number % 10);
     }
 
-    if (layout_.Item(kNumberGroupColumn) != 0) {
-      Digit(Field::kNumberGroup, FieldRun(kNumberGroupColumn, kIdentityDirectionSetting), 0,
-            layout_.Item(kNumberGroupMarks), card_.number_group);
+    if (layout_.Item(items::kNumberGroup.column) != 0) {
+      Digit(Field::kNumberGroup, FieldRun(items::kNumberGroup, kIdentityDirectionSetting), 0,
+            layout_.Item(items::kNumberGroupMarks), card_.number_group);
     }
   }
 
   // Where slot n's part of one pass starts, as the blocks hand out slots:
-  // a block without a start column for the pass takes none.
+  // `start` picks the pass's start cell of a block, and a block without a
+  // start column for the pass takes none.
   template <typename WriteSlot>
-  void EachSlot(int offset, WriteSlot write_slot) const {
-    if (layout_.Item(kFirstBlock + offset) == 0) return;
-    const int per_card = std::min(layout_.Item(kStudentsPerCard), kScoreCardSlots);
+  void EachSlot(CellItems Block::*start, WriteSlot write_slot) const {
+    if (layout_.Item((items::kScoreBlocks[0].*start).column) == 0) return;
+    const int per_card = std::min(layout_.Item(items::kStudentsPerCard), kScoreCardSlots);
     int slot = 0;
-    for (int block = 0; block < kBlockCount; ++block) {
-      const int first = kFirstBlock + block * kBlockItems;
-      int column = layout_.Item(first + offset);
+    for (const Block& block : items::kScoreBlocks) {
+      int column = layout_.Item((block.*start).column);
       if (column == 0) continue;
-      int line = layout_.Item(first + offset + 1);
-      for (int student = 0; student < layout_.Item(first + kStudentsOffset); ++student) {
+      int line = layout_.Item((block.*start).line);
+      for (int student = 0; student < layout_.Item(block.students); ++student) {
         if (++slot > per_card) return;
         write_slot(slot, column, line);
-        column += layout_.Item(kStudentColumnMove) * signs_.column;
-        line += layout_.Item(kStudentLineMove) * signs_.line;
+        column += layout_.Item(items::kStudentColumnMove) * signs_.column;
+        line += layout_.Item(items::kStudentLineMove) * signs_.line;
       }
     }
   }
@@ -143,20 +124,20 @@ class ScoreCardWriter {
     }
     const bool across = layout_.Setting(kScoreDirectionSetting) == kAcross;
     using Field = ScoreDigitField;
-    EachSlot(kIntegerOffset, [&](int slot, int column, int line) {
+    EachSlot(&Block::integer, [&](int slot, int column, int line) {
       const ScoreMarking& marking = markings[static_cast<size_t>(slot - 1)];
-      DigitRun run{column, line, layout_.Item(kIntegerSkipColumn),
-                   layout_.Item(kIntegerSkipColumn + 1), across};
+      DigitRun run{column, line, layout_.Item(items::kIntegerSkipColumn),
+                   layout_.Item(items::kIntegerSkipLine), across};
       WriteDigit(sheet_, run, signs_, 0, 10, marking.tens, MarkingOf(Field::kScore, 0, slot));
       WriteDigit(sheet_, run, signs_, 1, 10, marking.units, MarkingOf(Field::kScore, 1, slot));
     });
-    EachSlot(kDecimalOffset, [&](int slot, int column, int line) {
+    EachSlot(&Block::decimal, [&](int slot, int column, int line) {
       const ScoreMarking& marking = markings[static_cast<size_t>(slot - 1)];
-      DigitRun run{column, line, layout_.Item(kDecimalSkipColumn),
-                   layout_.Item(kDecimalSkipColumn + 1), across};
+      DigitRun run{column, line, layout_.Item(items::kDecimalSkipColumn),
+                   layout_.Item(items::kDecimalSkipLine), across};
       WriteDigit(sheet_, run, signs_, 0, 10, marking.tenths, MarkingOf(Field::kScore, 2, slot));
     });
-    EachSlot(kHundredOffset, [&](int slot, int column, int line) {
+    EachSlot(&Block::hundred, [&](int slot, int column, int line) {
       if (markings[static_cast<size_t>(slot - 1)].hundred) MarkOnSheet(sheet_, column, line);
     });
   }
@@ -170,9 +151,10 @@ class ScoreCardWriter {
 }  // namespace
 
 std::optional<ScoreMarking> ScoreMarkingFor(const LayoutRecord& layout, int tenths) {
-  const bool has_integer = layout.Item(kFirstBlock + kIntegerOffset) != 0;
-  const bool has_decimal = layout.Item(kFirstBlock + kDecimalOffset) != 0;
-  const bool has_hundred = layout.Item(kFirstBlock + kHundredOffset) != 0;
+  const Block& first_block = items::kScoreBlocks[0];
+  const bool has_integer = layout.Item(first_block.integer.column) != 0;
+  const bool has_decimal = layout.Item(first_block.decimal.column) != 0;
+  const bool has_hundred = layout.Item(first_block.hundred.column) != 0;
   const bool double_zero_is_hundred = layout.Setting(kHundredMarkingSetting) == 1;
   const bool zero_is_double_zero = layout.Setting(kZeroMarkingSetting) == 1;
   if (tenths < 0 || tenths > 1000) return std::nullopt;

@@ -2,46 +2,44 @@
 
 #include <algorithm>
 
+#include "core/card_limits.h"
+#include "core/layout_items.h"
+
 #include "tools/cardgen/score_card_marks.h"
 #include "tools/cardgen/seeded_random.h"
 
 namespace tallyo::cardgen {
 namespace {
 
-// Score layout items.
-constexpr int kClassDigits = 15;
-constexpr int kClassFirstDigitMarks = 16;
-constexpr int kNumberGroupColumn = 32;
-constexpr int kNumberGroupMarks = 36;
-constexpr int kStudentsPerCard = 37;
+namespace items = score_items;
+
 constexpr int kMostNumberGroup = 8;
-constexpr int kMostNumbers = 75;
 
 int StudentsPerCard(const LayoutRecord& layout) {
-  return std::min(layout.Item(kStudentsPerCard), kScoreCardSlots);
+  return std::min(layout.Item(items::kStudentsPerCard), kScoreCardSlots);
 }
 
 // The first number group whose cards start beyond 75 and that the layout
 // can mark and the screen takes as a group; -1 when there is none.
 int GroupBeyondTheClass(const LayoutRecord& layout) {
   const int per_card = StudentsPerCard(layout);
-  if (layout.Item(kNumberGroupColumn) == 0 || per_card == 0) return -1;
+  if (layout.Item(items::kNumberGroup.column) == 0 || per_card == 0) return -1;
   const int group = kMostNumbers / per_card + 1;
-  return group <= kMostNumberGroup && group < layout.Item(kNumberGroupMarks) ? group : -1;
+  return group <= kMostNumberGroup && group < layout.Item(items::kNumberGroupMarks) ? group : -1;
 }
 
 // The highest class (at most 30) the class field can hold.
 int HighestClass(const LayoutRecord& layout) {
-  const int positions = layout.Item(kClassFirstDigitMarks);
-  const int highest = layout.Item(kClassDigits) == 1 ? positions - 1 : positions * 10 - 1;
-  return std::clamp(highest, 1, 30);
+  const int positions = layout.Item(items::kClassFirstDigitMarks);
+  const int highest = layout.Item(items::kClassDigits) == 1 ? positions - 1 : positions * 10 - 1;
+  return std::clamp(highest, 1, kMostClasses);
 }
 
 std::vector<ScoreCardFault> PossibleFaults(const LayoutRecord& layout) {
   std::vector<ScoreCardFault> faults = {
       ScoreCardFault::kBlankScoreUnits, ScoreCardFault::kTwoMarksScore,
       ScoreCardFault::kClassOutOfRange, ScoreCardFault::kDuplicateCard};
-  if (layout.Item(kClassDigits) != 1) faults.push_back(ScoreCardFault::kBlankClassDigit);
+  if (layout.Item(items::kClassDigits) != 1) faults.push_back(ScoreCardFault::kBlankClassDigit);
   if (GroupBeyondTheClass(layout) >= 0) faults.push_back(ScoreCardFault::kNumberGroupBeyond);
   return faults;
 }
@@ -70,8 +68,9 @@ std::vector<GeneratedScoreCard> GenerateScoreCardStack(const LayoutRecord& layou
   const int per_class = std::clamp(options.students_per_class, 1, kMostNumbers);
   // The cards one class needs; a layout without a number group has one per class.
   int groups = per_card == 0 ? 1 : (per_class + per_card - 1) / per_card;
-  if (layout.Item(kNumberGroupColumn) == 0) groups = 1;
-  groups = std::clamp(groups, 1, std::min(layout.Item(kNumberGroupMarks), kMostNumberGroup + 1));
+  if (layout.Item(items::kNumberGroup.column) == 0) groups = 1;
+  groups =
+      std::clamp(groups, 1, std::min(layout.Item(items::kNumberGroupMarks), kMostNumberGroup + 1));
   const int classes = HighestClass(layout);
 
   std::vector<GeneratedScoreCard> stack;
@@ -83,7 +82,7 @@ std::vector<GeneratedScoreCard> GenerateScoreCardStack(const LayoutRecord& layou
     card.department = options.department;
     card.subject = options.subject;
     card.class_number = 1 + (i / groups) % classes;
-    card.number_group = layout.Item(kNumberGroupColumn) == 0 ? 0 : i % groups;
+    card.number_group = layout.Item(items::kNumberGroup.column) == 0 ? 0 : i % groups;
     generated.intended_class = card.class_number;
     for (int slot = 1; slot <= per_card; ++slot) {
       int number = card.number_group * per_card + slot;

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/card_limits.h"
+
 namespace tallyo::cardgen {
 
 // The fields of a student card written as digits of mark positions.
@@ -28,10 +30,6 @@ struct DigitFault {
   Kind kind = Kind::kBlank;
 };
 
-// The absence codes of the five absence marks in layout order (items 2/3
-// 공결 .. 10/11 기타결).
-inline constexpr int kAbsenceMarkCodes[5] = {-2, -3, -7, -4, -6};
-
 struct CellPosition {
   int column = 0;
   int line = 0;
@@ -46,15 +44,15 @@ struct StudentCardContent {
   // 0, or the absence code of the mark: -2 공결, -3 병결, -7 상고결, -4 무단결, -6 기타결.
   int absence = 0;
   // Answer sets of questions 1..60: bit k-1 marks option k.
-  std::array<int, 60> answers{};
+  std::array<int, kMostQuestions> answers{};
   // Written-answer and other scores in tenths of a point (0..999); -1
   // leaves the field without any mark.
   int written_score = -1;
   int other_score = -1;
   // Per-question written-answer scores of questions 1..20 as point marks:
   // bit m marks point mark m (0-based) of the integer or decimal part.
-  std::array<uint64_t, 20> integer_point_marks{};
-  std::array<uint64_t, 20> decimal_point_marks{};
+  std::array<uint64_t, kMostWrittenQuestions> integer_point_marks{};
+  std::array<uint64_t, kMostWrittenQuestions> decimal_point_marks{};
 
   std::vector<DigitFault> digit_faults;
   // Marks outside every field.

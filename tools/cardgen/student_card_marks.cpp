@@ -1,10 +1,16 @@
 #include "tools/cardgen/student_card_marks.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
+
+#include "core/card_limits.h"
+#include "core/layout_items.h"
 
 namespace tallyo::cardgen {
 namespace {
+
+namespace items = student_items;
 
 // Reading directions follow the timing marks: with the marks at the top of
 // the card lines count up and columns down, at the bottom the reverse.
@@ -37,15 +43,15 @@ class CardWriter {
       : layout_(layout), card_(card) {
     signs_.line = layout.Setting(1) == 1 ? 1 : -1;
     signs_.column = -signs_.line;
-    sheet_.columns = std::clamp(layout.Item(1), 1, kSheetColumns);
+    sheet_.columns = std::clamp(layout.Item(kCardColumnsItem), 1, kSheetColumns);
   }
 
   Sheet Write() {
     WriteAbsence();
     WriteIdentification();
     WriteAnswers();
-    WriteScore(DigitField::kWrittenScore, 63, card_.written_score);
-    WriteScore(DigitField::kOtherScore, 71, card_.other_score);
+    WriteScore(DigitField::kWrittenScore, items::kWrittenScore, card_.written_score);
+    WriteScore(DigitField::kOtherScore, items::kOtherScore, card_.other_score);
     WritePointMarks(true);
     WritePointMarks(false);
     for (const CellPosition& cell : card_.stray_marks) Mark(cell.column, cell.line);
@@ -53,9 +59,9 @@ class CardWriter {
   }
 
  private:
-  DigitRun RunAt(int first_item, bool along_line) const {
-    return {layout_.Item(first_item), layout_.Item(first_item + 1), layout_.Item(first_item + 2),
-            layout_.Item(first_item + 3), along_line};
+  DigitRun RunAt(const FieldItems& field, bool along_line) const {
+    FieldPlace place = layout_.Field(field);
+    return {place.column, place.line, place.skip_column, place.skip_line, along_line};
   }
 
   // Digit `digit` of the run with the mark at 0-based `position`.
@@ -98,61 +104,60 @@ class CardWriter {
   }
 
   void WriteAbsence() {
-    for (int kind = 0; kind < 5; ++kind) {
-      int column = layout_.Item(2 + 2 * kind);
-      if (card_.absence == kAbsenceMarkCodes[kind] && column != 0) {
-        Mark(column, layout_.Item(3 + 2 * kind));
-      }
+    for (const auto& mark : items::kAbsenceMarks) {
+      int column = layout_.Item(mark.cell.column);
+      if (card_.absence == mark.absence && column != 0) Mark(column, layout_.Item(mark.cell.line));
     }
   }
 
   void WriteIdentification() {
     bool id_along_line = layout_.Setting(2) == 1;
-    WriteDigit(DigitField::kGrade, 0, RunAt(17, id_along_line), 0, 3, card_.grade - 1);
+    WriteDigit(DigitField::kGrade, 0, RunAt(items::kGrade, id_along_line), 0, 3, card_.grade - 1);
 
-    if (layout_.Item(12) != 0) {
-      DigitRun run{layout_.Item(12), layout_.Item(13), layout_.Item(15), layout_.Item(16),
-                   id_along_line};
+    if (layout_.Item(items::kDepartment.column) != 0) {
+      DigitRun run = RunAt(items::kDepartment, id_along_line);
       if (layout_.Setting(0) == 1) {
         WriteDigit(DigitField::kDepartment, 0, run, 0, 10, card_.department / 10);
         WriteDigit(DigitField::kDepartment, 1, run, 1, 10, card_.department % 10);
       } else {
-        WriteDigit(DigitField::kDepartment, 0, run, 0, layout_.Item(14), card_.department - 1);
+        WriteDigit(DigitField::kDepartment, 0, run, 0, layout_.Item(items::kDepartmentCount),
+                   card_.department - 1);
       }
     }
 
-    if (layout_.Item(31) != 0) {
-      DigitRun run = RunAt(31, layout_.Setting(3) == 1);
+    if (layout_.Item(items::kSubject.column) != 0) {
+      DigitRun run = RunAt(items::kSubject, layout_.Setting(3) == 1);
       WriteDigit(DigitField::kSubject, 0, run, 0, 10, card_.subject / 10);
       WriteDigit(DigitField::kSubject, 1, run, 1, 10, card_.subject % 10);
     }
 
-    DigitRun class_run = RunAt(21, id_along_line);
-    int first_positions = layout_.Item(26);
-    if (layout_.Item(25) == 1) {
+    DigitRun class_run = RunAt(items::kClass, id_along_line);
+    int first_positions = layout_.Item(items::kClassFirstDigitMarks);
+    if (layout_.Item(items::kClassDigits) == 1) {
       WriteDigit(DigitField::kClass, 0, class_run, 0, first_positions, card_.class_number);
     } else {
       WriteDigit(DigitField::kClass, 0, class_run, 0, first_positions, card_.class_number / 10);
       WriteDigit(DigitField::kClass, 1, class_run, 1, 10, card_.class_number % 10);
     }
 
-    DigitRun number_run = RunAt(27, id_along_line);
+    DigitRun number_run = RunAt(items::kNumber, id_along_line);
     WriteDigit(DigitField::kNumber, 0, number_run, 0, 10, card_.number / 10);
     WriteDigit(DigitField::kNumber, 1, number_run, 1, 10, card_.number % 10);
   }
 
   void WriteAnswers() {
-    int question_count = std::min(layout_.Item(35), 60);
+    int question_count = std::min(layout_.Item(items::kQuestionCount), kMostQuestions);
     int options = layout_.Setting(5) == 0 ? 4 : 5;
-    int option_column_step = (layout_.Item(36) + 1) * signs_.column;
-    int option_line_step = (layout_.Item(37) + 1) * signs_.line;
+    int option_column_step = (layout_.Item(items::kQuestionSkipColumn) + 1) * signs_.column;
+    int option_line_step = (layout_.Item(items::kQuestionSkipLine) + 1) * signs_.line;
     bool options_along_line = layout_.Setting(4) == 0;
     int q = 0;
-    for (int block = 0; block < 12 && q < question_count; ++block) {
-      int column = layout_.Item(39 + 2 * block);
-      int line = layout_.Item(40 + 2 * block);
+    for (const CellItems& block : items::kAnswerBlocks) {
+      if (q >= question_count) break;
+      int column = layout_.Item(block.column);
+      int line = layout_.Item(block.line);
       if (column == 0 || line == 0) continue;
-      for (int i = 0; i < layout_.Item(38) && q < question_count; ++i) {
+      for (int i = 0; i < layout_.Item(items::kQuestionsPerBlock) && q < question_count; ++i) {
         int answer_set = card_.answers[static_cast<size_t>(q)];
         ++q;
         for (int option = 0; option < options; ++option) {
@@ -172,37 +177,40 @@ class CardWriter {
     }
   }
 
-  // A score in tenths: tens and units from `first_item`, tenths from
-  // `first_item` + 4.
-  void WriteScore(DigitField field, int first_item, int tenths) {
-    if (tenths < 0 || layout_.Item(first_item) == 0) return;
+  // A score in tenths: tens and units in the integer part, tenths in the
+  // decimal part.
+  void WriteScore(DigitField field, const ScoreFieldItems& digits, int tenths) {
+    if (tenths < 0 || layout_.Item(digits.integer.column) == 0) return;
     bool along_line = layout_.Setting(8) == 1;
-    DigitRun integer_run = RunAt(first_item, along_line);
+    DigitRun integer_run = RunAt(digits.integer, along_line);
     WriteDigit(field, 0, integer_run, 0, 10, tenths / 100 % 10);
     WriteDigit(field, 1, integer_run, 1, 10, tenths / 10 % 10);
-    if (layout_.Item(first_item + 4) != 0) {
-      WriteDigit(field, 2, RunAt(first_item + 4, along_line), 0, 10, tenths % 10);
+    if (layout_.Item(digits.decimal.column) != 0) {
+      WriteDigit(field, 2, RunAt(digits.decimal, along_line), 0, 10, tenths % 10);
     }
   }
 
   void WritePointMarks(bool integer_part) {
-    int first = integer_part ? 84 : 101;
-    if (layout_.Item(first) == 0) return;
-    int question_count = std::min(layout_.Item(79), 20);
-    int skip_column = layout_.Item(first + 2);
-    int skip_line = layout_.Item(first + 3);
-    int rows = layout_.Item(first + 5);
-    int per_row = layout_.Item(first + 6);
+    const PointMarkItems& point_items =
+        integer_part ? items::kIntegerPointMarks : items::kDecimalPointMarks;
+    FieldPlace start = layout_.Field(point_items.start);
+    if (start.column == 0) return;
+    int question_count = std::min(layout_.Item(items::kScoredQuestionCount), kMostWrittenQuestions);
+    int skip_column = start.skip_column;
+    int skip_line = start.skip_line;
+    int rows = layout_.Item(point_items.rows);
+    int per_row = layout_.Item(point_items.per_row);
     bool rows_along_line = layout_.Setting(6) == 0;
     const auto& marks = integer_part ? card_.integer_point_marks : card_.decimal_point_marks;
 
-    int column = layout_.Item(first);
-    int line = layout_.Item(first + 1);
+    int column = start.column;
+    int line = start.line;
     int q = 0;
-    for (int block = 0; block < layout_.Item(80); ++block) {
+    for (int block = 0; block < layout_.Item(items::kScoredBlockCount); ++block) {
       int block_column = column;
       int block_line = line;
-      for (int i = 0; i < layout_.Item(81) && q < question_count; ++i) {
+      for (int i = 0; i < layout_.Item(items::kScoredQuestionsPerBlock) && q < question_count;
+           ++i) {
         uint64_t bits = marks[static_cast<size_t>(q)];
         ++q;
         for (int m = 0; m < rows * per_row && m < 64; ++m) {
@@ -221,8 +229,8 @@ class CardWriter {
           column += (skip_column + 1) * signs_.column;
         }
       }
-      column = block_column + layout_.Item(82) * signs_.column;
-      line = block_line + layout_.Item(83) * signs_.line;
+      column = block_column + layout_.Item(items::kScoredBlockColumnMove) * signs_.column;
+      line = block_line + layout_.Item(items::kScoredBlockLineMove) * signs_.line;
     }
   }
 
@@ -250,9 +258,9 @@ Sheet LayoutFootprint(const LayoutRecord& layout) {
     card.grade = v + 1;
     card.department = layout.Setting(0) == 1 ? 11 * digit : v + 1;
     card.subject = 11 * digit;
-    card.class_number = layout.Item(25) == 1 ? v : 11 * digit;
+    card.class_number = layout.Item(items::kClassDigits) == 1 ? v : 11 * digit;
     card.number = 11 * digit;
-    card.absence = kAbsenceMarkCodes[v % 5];
+    card.absence = items::kAbsenceMarks[v % std::size(items::kAbsenceMarks)].absence;
     card.answers.fill(31);
     card.written_score = 111 * digit;
     card.other_score = 111 * digit;
@@ -269,8 +277,10 @@ Sheet LayoutFootprint(const LayoutRecord& layout) {
 }
 
 int PointMarkTenths(const LayoutRecord& layout, bool integer_part, int m) {
-  if (m < 0 || m >= 10) return 0;
-  return integer_part ? 10 * layout.Item(91 + m) : layout.Item(108 + m);
+  if (m < 0 || m >= kMostPointMarks) return 0;
+  const size_t mark = static_cast<size_t>(m);
+  return integer_part ? 10 * layout.Item(items::kIntegerPointMarks.points[mark])
+                      : layout.Item(items::kDecimalPointMarks.points[mark]);
 }
 
 namespace {
@@ -278,10 +288,12 @@ namespace {
 // Every choice of marks of one part with what it is worth: all subsets where
 // marks add up, else no mark or a single one.
 std::vector<std::pair<uint64_t, int>> PartChoices(const LayoutRecord& layout, bool integer_part) {
-  const int marks = std::clamp(layout.Item(integer_part ? 88 : 105), 0, 10);
+  const PointMarkItems& point_items =
+      integer_part ? items::kIntegerPointMarks : items::kDecimalPointMarks;
+  const int marks = std::clamp(layout.Item(point_items.total), 0, kMostPointMarks);
   const bool summed = layout.Setting(7) == 1;
   std::vector<std::pair<uint64_t, int>> choices = {{0, 0}};
-  if (layout.Item(integer_part ? 84 : 101) == 0) return choices;
+  if (layout.Item(point_items.start.column) == 0) return choices;
   if (!summed) {
     for (int m = 0; m < marks; ++m) {
       choices.push_back({uint64_t{1} << m, PointMarkTenths(layout, integer_part, m)});

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <bit>
 
+#include "core/layout_items.h"
 #include "tools/cardgen/student_card_marks.h"
 
 namespace tallyo::cardgen {
 namespace {
+
+namespace items = student_items;
 
 // SplitMix64: tiny, and the same sequence on every platform and library.
 class Random {
@@ -30,14 +33,19 @@ std::vector<CardFault> PossibleFaults(const LayoutRecord& layout) {
   std::vector<CardFault> faults = {CardFault::kBlankClassDigit, CardFault::kTwoMarksNumber,
                                    CardFault::kSeveralOptions, CardFault::kStrayMark,
                                    CardFault::kDuplicateKey};
-  if (layout.Item(63) != 0) faults.push_back(CardFault::kBlankScoreTens);
-  if (layout.Item(31) != 0) faults.push_back(CardFault::kBlankSubject);
+  if (layout.Item(items::kWrittenScore.integer.column) != 0) {
+    faults.push_back(CardFault::kBlankScoreTens);
+  }
+  if (layout.Item(items::kSubject.column) != 0) faults.push_back(CardFault::kBlankSubject);
   bool has_absence = false;
-  for (int kind = 0; kind < 5; ++kind) has_absence |= layout.Item(2 + 2 * kind) != 0;
+  for (const auto& mark : items::kAbsenceMarks) has_absence |= layout.Item(mark.cell.column) != 0;
   if (has_absence) faults.push_back(CardFault::kAbsentWithAnswers);
-  bool single_point_marks = layout.Setting(7) == 0 && layout.Item(79) >= 1 &&
-                            layout.Item(80) >= 1 && layout.Item(81) >= 1 && layout.Item(84) != 0 &&
-                            std::min(layout.Item(88), 10) >= 2;
+  const PointMarkItems& integer = items::kIntegerPointMarks;
+  bool single_point_marks =
+      layout.Setting(7) == 0 && layout.Item(items::kScoredQuestionCount) >= 1 &&
+      layout.Item(items::kScoredBlockCount) >= 1 &&
+      layout.Item(items::kScoredQuestionsPerBlock) >= 1 && layout.Item(integer.start.column) != 0 &&
+      std::min(layout.Item(integer.total), kMostPointMarks) >= 2;
   if (single_point_marks) faults.push_back(CardFault::kTwoPointMarks);
   return faults;
 }
@@ -80,20 +88,21 @@ int WithSecondOption(Random& random, int answer_set, int options) {
 }  // namespace
 
 int HighestMarkableClass(const LayoutRecord& layout) {
-  int positions = layout.Item(26);
-  int highest = layout.Item(25) == 1 ? positions - 1 : positions * 10 - 1;
-  return std::clamp(highest, 1, 30);
+  int positions = layout.Item(items::kClassFirstDigitMarks);
+  int highest = layout.Item(items::kClassDigits) == 1 ? positions - 1 : positions * 10 - 1;
+  return std::clamp(highest, 1, kMostClasses);
 }
 
 std::vector<GeneratedCard> GenerateStudentCardStack(const LayoutRecord& layout,
                                                     const StackOptions& options) {
   Random random(options.seed);
   const std::vector<CardFault> faults = PossibleFaults(layout);
-  const int questions = std::min(layout.Item(35), 60);
+  const int questions = std::min(layout.Item(items::kQuestionCount), kMostQuestions);
   const int options_per_question = layout.Setting(5) == 0 ? 4 : 5;
-  const int per_question_scores = std::min(layout.Item(79), 20);
-  const int integer_marks = std::min(layout.Item(88), 10);
-  const int decimal_marks = std::min(layout.Item(105), 10);
+  const int per_question_scores =
+      std::min(layout.Item(items::kScoredQuestionCount), kMostWrittenQuestions);
+  const int integer_marks = std::min(layout.Item(items::kIntegerPointMarks.total), kMostPointMarks);
+  const int decimal_marks = std::min(layout.Item(items::kDecimalPointMarks.total), kMostPointMarks);
   const bool summed = layout.Setting(7) == 1;
   const int per_class = std::max(options.students_per_class, 1);
   const int classes = HighestMarkableClass(layout);
@@ -130,7 +139,7 @@ std::vector<GeneratedCard> GenerateStudentCardStack(const LayoutRecord& layout,
         break;
       case CardFault::kBlankClassDigit:
         card.digit_faults.push_back(
-            {DigitField::kClass, layout.Item(25) == 1 ? 0 : 1, Kind::kBlank});
+            {DigitField::kClass, layout.Item(items::kClassDigits) == 1 ? 0 : 1, Kind::kBlank});
         break;
       case CardFault::kTwoMarksNumber:
         card.digit_faults.push_back({DigitField::kNumber, 1, Kind::kTwoMarks});
@@ -146,8 +155,8 @@ std::vector<GeneratedCard> GenerateStudentCardStack(const LayoutRecord& layout,
         break;
       case CardFault::kAbsentWithAnswers: {
         std::vector<int> codes;
-        for (int kind = 0; kind < 5; ++kind) {
-          if (layout.Item(2 + 2 * kind) != 0) codes.push_back(kAbsenceMarkCodes[kind]);
+        for (const auto& mark : items::kAbsenceMarks) {
+          if (layout.Item(mark.cell.column) != 0) codes.push_back(mark.absence);
         }
         card.absence = codes[static_cast<size_t>(random.Below(static_cast<int>(codes.size())))];
         // Only the first few questions answered, as a student who left early.
