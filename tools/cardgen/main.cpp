@@ -1,6 +1,6 @@
-// cardgen: prepares a demo program folder and writes student cards -
-// seeded random stacks or one card of given contents - as sheet files for
-// the reader simulator.
+// cardgen: prepares a demo program folder and writes student and score
+// cards - seeded random stacks or one card of given contents - as sheet
+// files for the reader simulator.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -13,6 +13,8 @@
 #include "core/files.h"
 #include "core/layout_record.h"
 #include "core/record_file.h"
+#include "tools/cardgen/command_line.h"
+#include "tools/cardgen/score_commands.h"
 #include "tools/cardgen/student_card_marks.h"
 #include "tools/cardgen/student_card_stack.h"
 #include "tools/sheet_file/sheet_file.h"
@@ -21,9 +23,14 @@ namespace {
 
 using tallyo::LayoutRecord;
 using tallyo::cardgen::CardFault;
+using tallyo::cardgen::CommaFields;
 using tallyo::cardgen::DigitFault;
 using tallyo::cardgen::DigitField;
+using tallyo::cardgen::LoadLayout;
+using tallyo::cardgen::ParseInt;
+using tallyo::cardgen::ParseTenths;
 using tallyo::cardgen::StudentCardContent;
+using tallyo::cardgen::WithSlash;
 
 const char kUsage[] =
     "usage:\n"
@@ -47,6 +54,11 @@ const char kUsage[] =
     "      none); scores in points (12.5); per-question scores in points,\n"
     "      comma-separated; FIELD grade, department, subject, class, number,\n"
     "      written or other, DIGIT from 0 (scores: 0 tens, 1 units, 2 tenths)\n";
+
+void PrintUsage() {
+  std::fputs(kUsage, stderr);
+  std::fputs(tallyo::cardgen::kScoreUsage, stderr);
+}
 
 const char* FaultName(CardFault fault) {
   switch (fault) {
@@ -74,21 +86,8 @@ const char* FaultName(CardFault fault) {
   return "?";
 }
 
-std::string WithSlash(std::string folder) {
-  if (folder.empty() || folder.back() != '/') folder += '/';
-  return folder;
-}
-
-bool ParseInt(const char* text, long low, long high, int& value) {
-  char* end = nullptr;
-  long v = std::strtol(text, &end, 10);
-  if (end == text || *end != '\0' || v < low || v > high) return false;
-  value = static_cast<int>(v);
-  return true;
-}
-
 int DemoFolder(const std::vector<std::string>& args) {
-  if (args.empty()) return std::fputs(kUsage, stderr), 2;
+  if (args.empty()) return PrintUsage(), 2;
   int school_kind = 0;
   for (size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--school-kind" && i + 1 < args.size() &&
@@ -101,19 +100,6 @@ int DemoFolder(const std::vector<std::string>& args) {
   }
   return tallyo::PrepareDemoProgramFolder(tallyo::FilePath(WithSlash(args[0])), school_kind) ? 0
                                                                                              : 1;
-}
-
-bool LoadStudentLayout(const std::string& folder, LayoutRecord& layout) {
-  const tallyo::FilePath path(WithSlash(folder) + "CARD.CFG");
-  if (!tallyo::IsFilePresent(path)) {
-    std::fprintf(stderr, "cardgen: %s is missing\n", path.c_str());
-    return false;
-  }
-  tallyo::RecordFile file(path, tallyo::kRecordSize, layout.bytes.data());
-  file.Open();
-  bool ok = file.ReadRecord(tallyo::CardKindOf(tallyo::CardKindId::kStudent).record) == 1;
-  if (!ok) std::fprintf(stderr, "cardgen: %s has no student layout (record 4)\n", path.c_str());
-  return ok;
 }
 
 int Stack(const std::vector<std::string>& args) {
@@ -164,10 +150,10 @@ int Stack(const std::vector<std::string>& args) {
       return 2;
     }
   }
-  if (out.empty()) return std::fputs(kUsage, stderr), 2;
+  if (out.empty()) return PrintUsage(), 2;
 
   LayoutRecord layout = tallyo::DemoStudentLayout();
-  if (!folder.empty() && !LoadStudentLayout(folder, layout)) return 1;
+  if (!folder.empty() && !LoadLayout(folder, tallyo::CardKindId::kStudent, layout)) return 1;
   std::vector<tallyo::cardgen::GeneratedCard> stack =
       tallyo::cardgen::GenerateStudentCardStack(layout, options);
   std::vector<tallyo::Sheet> sheets;
@@ -185,33 +171,6 @@ int Stack(const std::vector<std::string>& args) {
     }
   }
   return 0;
-}
-
-// Points with at most one decimal ("12", "12.5") in tenths; false for
-// anything else.
-bool ParseTenths(const std::string& text, int& tenths) {
-  size_t point = text.find('.');
-  std::string whole = text.substr(0, point);
-  std::string decimal = point == std::string::npos ? "0" : text.substr(point + 1);
-  auto digits = [](const std::string& t) {
-    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
-  };
-  if (!digits(whole) || whole.size() > 3 || !digits(decimal) || decimal.size() != 1) return false;
-  tenths = std::stoi(whole) * 10 + (decimal[0] - '0');
-  return true;
-}
-
-// The comma-separated fields of a text ("a,,b" gives a, "" and b).
-std::vector<std::string> CommaFields(const std::string& text) {
-  std::vector<std::string> fields(1);
-  for (char c : text) {
-    if (c == ',') {
-      fields.emplace_back();
-    } else {
-      fields.back() += c;
-    }
-  }
-  return fields;
 }
 
 bool ParseDigitFault(const std::string& text, DigitFault::Kind kind, DigitFault& fault) {
@@ -318,10 +277,10 @@ int Card(const std::vector<std::string>& args) {
       ++i;
     }
   }
-  if (out.empty()) return std::fputs(kUsage, stderr), 2;
+  if (out.empty()) return PrintUsage(), 2;
 
   LayoutRecord layout = tallyo::DemoStudentLayout();
-  if (!folder.empty() && !LoadStudentLayout(folder, layout)) return 1;
+  if (!folder.empty() && !LoadLayout(folder, tallyo::CardKindId::kStudent, layout)) return 1;
   StudentCardContent card;
   for (const auto& [name, value] : card_options) {
     if (!ApplyCardOption(name, value, layout, card)) {
@@ -350,12 +309,14 @@ int Card(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) return std::fputs(kUsage, stderr), 2;
+  if (args.empty()) return PrintUsage(), 2;
   std::string command = args.front();
   args.erase(args.begin());
   if (command == "demo-folder") return DemoFolder(args);
   if (command == "stack") return Stack(args);
   if (command == "card") return Card(args);
-  std::fputs(kUsage, stderr);
+  if (command == "score-stack") return tallyo::cardgen::ScoreStack(args);
+  if (command == "score-card") return tallyo::cardgen::ScoreCard(args);
+  PrintUsage();
   return 2;
 }

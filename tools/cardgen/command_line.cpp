@@ -1,0 +1,62 @@
+#include "tools/cardgen/command_line.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "core/files.h"
+#include "core/record_file.h"
+
+namespace tallyo::cardgen {
+
+bool ParseInt(const char* text, long low, long high, int& value) {
+  char* end = nullptr;
+  long v = std::strtol(text, &end, 10);
+  if (end == text || *end != '\0' || v < low || v > high) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+bool ParseTenths(const std::string& text, int& tenths) {
+  size_t point = text.find('.');
+  std::string whole = text.substr(0, point);
+  std::string decimal = point == std::string::npos ? "0" : text.substr(point + 1);
+  auto digits = [](const std::string& t) {
+    return !t.empty() && t.find_first_not_of("0123456789") == std::string::npos;
+  };
+  if (!digits(whole) || whole.size() > 3 || !digits(decimal) || decimal.size() != 1) return false;
+  tenths = std::stoi(whole) * 10 + (decimal[0] - '0');
+  return true;
+}
+
+std::vector<std::string> CommaFields(const std::string& text) {
+  std::vector<std::string> fields(1);
+  for (char c : text) {
+    if (c == ',') {
+      fields.emplace_back();
+    } else {
+      fields.back() += c;
+    }
+  }
+  return fields;
+}
+
+std::string WithSlash(std::string folder) {
+  if (folder.empty() || folder.back() != '/') folder += '/';
+  return folder;
+}
+
+bool LoadLayout(const std::string& folder, CardKindId kind, LayoutRecord& layout) {
+  const FilePath path(WithSlash(folder) + "CARD.CFG");
+  if (!IsFilePresent(path)) {
+    std::fprintf(stderr, "cardgen: %s is missing\n", path.c_str());
+    return false;
+  }
+  const int record = CardKindOf(kind).record;
+  RecordFile file(path, kRecordSize, layout.bytes.data());
+  file.Open();
+  bool ok = file.ReadRecord(record) == 1;
+  if (!ok) std::fprintf(stderr, "cardgen: %s has no layout record %d\n", path.c_str(), record);
+  return ok;
+}
+
+}  // namespace tallyo::cardgen
