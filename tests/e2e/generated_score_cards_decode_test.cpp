@@ -10,6 +10,7 @@
 
 #include "core/demo_program_folder.h"
 #include "core/layout_items.h"
+#include "score_layouts.h"
 #include "scores/score_card_reading.h"
 #include "support/reader_simulator.h"
 #include "tools/cardgen/score_card_marks.h"
@@ -27,52 +28,6 @@ constexpr int kReaderType = 7;
 
 namespace items = score_items;
 using Block = items::ScoreBlockItems;
-
-// Timing marks at the top and everything written along lines: a two-digit
-// department, a one-digit class of 12 positions, eight students four lines
-// apart in two blocks, 100 written "00" and 0 on a single 0.
-LayoutRecord AcrossScoreLayout() {
-  LayoutRecord layout;
-  const uint8_t settings[8] = {1, 1, 1, 1, 0, 1, 1, 0};
-  for (int i = 0; i < 8; ++i) layout.bytes[static_cast<size_t>(i)] = settings[i];
-  const Block& first = items::kScoreBlocks[0];
-  const Block& second = items::kScoreBlocks[1];
-  const std::pair<LayoutItem, int> values[] = {
-      {kCardColumnsItem, 60},
-      {items::kDepartment.column, 60},
-      {items::kDepartment.line, 2},
-      {items::kGrade.column, 60},
-      {items::kGrade.line, 1},
-      {items::kClass.column, 60},
-      {items::kClass.line, 6},
-      {items::kClassDigits, 1},
-      {items::kClassFirstDigitMarks, 12},
-      {items::kSubject.column, 60},
-      {items::kSubject.line, 4},
-      {items::kSubjectFirstDigitMarks, 10},
-      {items::kNumberGroup.column, 60},
-      {items::kNumberGroup.line, 7},
-      {items::kNumberGroupMarks, 6},
-      {items::kStudentsPerCard, 8},
-      {items::kStudentLineMove, 4},
-      {first.integer.column, 40},
-      {first.integer.line, 10},
-      {first.students, 5},
-      {first.decimal.column, 28},
-      {first.decimal.line, 10},
-      {first.hundred.column, 17},
-      {first.hundred.line, 10},
-      {second.integer.column, 40},
-      {second.integer.line, 30},
-      {second.students, 5},
-      {second.decimal.column, 28},
-      {second.decimal.line, 30},
-      {second.hundred.column, 17},
-      {second.hundred.line, 30},
-  };
-  for (const auto& [item, value] : values) layout.SetItem(item, value);
-  return layout;
-}
 
 // The demo card with its second block's integer digits left out: the
 // decimal digits and hundred marks of later slots are handed out without
@@ -179,7 +134,7 @@ TEST(GeneratedScoreCardsDecode, EveryMarkReadsBackAsWritten) {
   };
   const LayoutCase cases[] = {
       {"demo", DemoScoreLayout(), 0},
-      {"across, two-digit department", AcrossScoreLayout(), 1},
+      {"across, two-digit department", testing::AcrossScoreLayout(), 1},
       {"demo without the second block's integers", DemoWithoutSecondIntegers(), 0},
   };
   for (const LayoutCase& c : cases) {

@@ -38,8 +38,8 @@ int HighestClass(const LayoutRecord& layout) {
 std::vector<ScoreCardFault> PossibleFaults(const LayoutRecord& layout) {
   std::vector<ScoreCardFault> faults = {
       ScoreCardFault::kBlankScoreUnits, ScoreCardFault::kTwoMarksScore,
-      ScoreCardFault::kClassOutOfRange, ScoreCardFault::kDuplicateCard};
-  if (layout.Item(items::kClassDigits) != 1) faults.push_back(ScoreCardFault::kBlankClassDigit);
+      ScoreCardFault::kBlankClassDigit, ScoreCardFault::kClassOutOfRange,
+      ScoreCardFault::kDuplicateCard};
   if (GroupBeyondTheClass(layout) >= 0) faults.push_back(ScoreCardFault::kNumberGroupBeyond);
   return faults;
 }
@@ -111,9 +111,12 @@ std::vector<GeneratedScoreCard> GenerateScoreCardStack(const LayoutRecord& layou
         card.digit_faults.push_back({ScoreDigitField::kScore, 1, generated.faulty_slot, marking});
         break;
       }
-      case ScoreCardFault::kBlankClassDigit:
-        card.digit_faults.push_back({ScoreDigitField::kClass, 1, 0, DigitMarking::kBlank});
+      case ScoreCardFault::kBlankClassDigit: {
+        // The units digit, or the only digit of a one-digit class.
+        const int last_digit = layout.Item(items::kClassDigits) == 1 ? 0 : 1;
+        card.digit_faults.push_back({ScoreDigitField::kClass, last_digit, 0, DigitMarking::kBlank});
         break;
+      }
       case ScoreCardFault::kClassOutOfRange:
         card.class_number = 0;
         break;
@@ -127,6 +130,7 @@ std::vector<GeneratedScoreCard> GenerateScoreCardStack(const LayoutRecord& layou
         } else {
           card.class_number = stack.back().content.class_number;
           card.number_group = stack.back().content.number_group;
+          generated.intended_class = card.class_number;
         }
         break;
     }

@@ -40,8 +40,8 @@ struct ScoreStackOptions {
   int students_per_class = 30;
 };
 
-// Faults come only where the layout has what they need (number group marks
-// that reach beyond 75, a class digit that can be blank).
+// A number group beyond 75 comes only where the layout's number group marks
+// reach that far.
 std::vector<GeneratedScoreCard> GenerateScoreCardStack(const LayoutRecord& layout,
                                                        const ScoreStackOptions& options);
 

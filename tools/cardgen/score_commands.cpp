@@ -53,8 +53,7 @@ const char* FaultName(ScoreCardFault fault) {
 }
 
 int BadArgument(const std::string& name, const std::string& value) {
-  std::fprintf(stderr, "cardgen: bad argument %s %s\n%s", name.c_str(), value.c_str(),
-               kScoreUsage);
+  std::fprintf(stderr, "cardgen: bad argument %s %s\n%s", name.c_str(), value.c_str(), kScoreUsage);
   return 2;
 }
 
@@ -85,8 +84,10 @@ bool WriteSheets(const std::string& out, const std::vector<Sheet>& sheets) {
 
 bool ParseDigitFault(const std::string& text, DigitMarking marking, ScoreDigitFault& fault) {
   static const std::pair<const char*, ScoreDigitField> kFields[] = {
-      {"grade", ScoreDigitField::kGrade},     {"department", ScoreDigitField::kDepartment},
-      {"subject", ScoreDigitField::kSubject}, {"class", ScoreDigitField::kClass},
+      {"grade", ScoreDigitField::kGrade},
+      {"department", ScoreDigitField::kDepartment},
+      {"subject", ScoreDigitField::kSubject},
+      {"class", ScoreDigitField::kClass},
       {"group", ScoreDigitField::kNumberGroup}};
   const size_t colon = text.find(':');
   if (colon == std::string::npos) return false;
@@ -183,7 +184,8 @@ int ScoreStack(const std::vector<std::string>& args) {
   const std::vector<GeneratedScoreCard> stack = GenerateScoreCardStack(layout, stack_options);
   std::vector<Sheet> sheets;
   sheets.reserve(stack.size());
-  for (const GeneratedScoreCard& card : stack) sheets.push_back(MarkScoreCard(layout, card.content));
+  for (const GeneratedScoreCard& card : stack)
+    sheets.push_back(MarkScoreCard(layout, card.content));
   if (!WriteSheets(out, sheets)) return 1;
   if (list) {
     for (size_t i = 0; i < stack.size(); ++i) {
