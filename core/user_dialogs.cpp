@@ -16,13 +16,6 @@ class ConsoleDialogs final : public UserDialogs {
     ShowMessage(text, caption, icon);
     return false;
   }
-  std::optional<std::string> AskCardEdit(const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-  std::optional<ClassAndNumber> AskCardChange(const std::string&) override { return std::nullopt; }
-  bool AskCardModify(const std::string&, std::span<const int>, std::span<int>) override {
-    return false;
-  }
   std::optional<std::string> InputBox(const std::string&, const std::string&,
                                       const std::string&) override {
     return std::nullopt;

@@ -1,11 +1,12 @@
-// The one way the logic talks to the user: notices, questions and the small
-// input dialogs. The Qt program installs the real dialogs; tests install a
-// scripted set that answers from a list and records everything shown.
-// Every text here is code page 949.
+// The one way the logic talks to the user: notices, questions, the input box
+// and the file dialogs, the same for every card kind. The corrections made
+// while cards are read have their own interface (core/correction_dialogs.h).
+// The Qt program installs the real dialogs; tests install a scripted set that
+// answers from a list and records everything shown. Every text here is code
+// page 949.
 #pragma once
 
 #include <optional>
-#include <span>
 #include <string>
 
 #include "core/file_path.h"
@@ -13,11 +14,6 @@
 namespace tallyo {
 
 enum class MessageIcon { kNone, kInformation, kWarning, kQuestion, kError };
-
-struct ClassAndNumber {
-  int class_no = 0;  // 1..30
-  int number = 0;    // 1..75
-};
 
 // A request to the open or save file dialog. `filter` uses the
 // "설명 (*.csv)" form, several entries separated by ";;".
@@ -38,17 +34,6 @@ class UserDialogs {
                            MessageIcon icon) = 0;
   // A modal box with Yes and No; true only for Yes.
   virtual bool AskYesNo(const std::string& text, const std::string& caption, MessageIcon icon) = 0;
-
-  // One value in place of a faulty field; the typed text without spaces, or
-  // nothing when cancelled.
-  virtual std::optional<std::string> AskCardEdit(const std::string& caption,
-                                                 const std::string& prompt) = 0;
-  // A class (1..30) and a student number (1..75), or nothing when cancelled.
-  virtual std::optional<ClassAndNumber> AskCardChange(const std::string& prompt) = 0;
-  // The correction table: statuses 0 in order, 1 blank, 2 several marks per
-  // question; the answer sets are corrected in place. True when saved.
-  virtual bool AskCardModify(const std::string& caption, std::span<const int> statuses,
-                             std::span<int> answer_sets) = 0;
 
   // The modal input box with caption, prompt and default text.
   virtual std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,

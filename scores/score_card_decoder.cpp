@@ -7,6 +7,7 @@
 
 #include "core/answer_values.h"
 #include "core/card_limits.h"
+#include "core/correction_dialogs.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
@@ -58,7 +59,7 @@ bool IsSettled(const std::string& text, int low, int high) {
 std::optional<int> SettleNumber(std::string text, int low, int high, const char* caption,
                                 const char* prompt) {
   while (!IsSettled(text, low, high)) {
-    std::optional<std::string> typed = Dialogs().AskCardEdit(caption, prompt);
+    std::optional<std::string> typed = Corrections().AskCardEdit(caption, prompt);
     if (!typed) return std::nullopt;
     text = *typed;
   }

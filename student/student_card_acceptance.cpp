@@ -8,6 +8,7 @@
 
 #include "core/answer_values.h"
 #include "core/card_limits.h"
+#include "core/correction_dialogs.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
@@ -30,7 +31,7 @@ bool HasUnreadMark(const std::string& text) {
 std::optional<int> SettleIdentity(std::string text, int most, const char* caption,
                                   const char* prompt) {
   while (HasUnreadMark(text) || LeadingNumber(text) < 1 || LeadingNumber(text) > most) {
-    std::optional<std::string> typed = Dialogs().AskCardEdit(caption, prompt);
+    std::optional<std::string> typed = Corrections().AskCardEdit(caption, prompt);
     if (!typed) return std::nullopt;
     text = *typed;
   }
@@ -42,7 +43,7 @@ std::optional<int> SettleScore(const DecodedScore& score, const char* caption, c
   int value = score.value;
   bool faulty = score.faulty;
   while (faulty || value < 0) {
-    std::optional<std::string> typed = Dialogs().AskCardEdit(caption, prompt);
+    std::optional<std::string> typed = Corrections().AskCardEdit(caption, prompt);
     if (!typed) return std::nullopt;
     value = ScoreFromText(*typed);
     faulty = false;
@@ -91,7 +92,7 @@ bool ResolveDuplicate(StudentCardList& list, int row, int& class_no, int& number
     // being read is refused later.
     std::string prompt = FormatText("%d 번째 순번으로 읽은 카드의 반/번호를 수정하세요", row);
     for (;;) {
-      std::optional<ClassAndNumber> changed = Dialogs().AskCardChange(prompt);
+      std::optional<ClassAndNumber> changed = Corrections().AskCardChange(prompt);
       if (!changed) return false;
       int taken = list.FindCardRow(changed->class_no, changed->number);
       if (taken >= 1) {
@@ -105,7 +106,7 @@ bool ResolveDuplicate(StudentCardList& list, int row, int& class_no, int& number
   }
   for (;;) {
     std::optional<ClassAndNumber> changed =
-        Dialogs().AskCardChange("현재 읽은 카드의 반/번호를 수정하세요");
+        Corrections().AskCardChange("현재 읽은 카드의 반/번호를 수정하세요");
     if (!changed) return false;
     class_no = changed->class_no;
     number = changed->number;
@@ -157,7 +158,7 @@ bool CheckBlanksAndMultipleMarks(DecodedStudentCard& card, int question_count,
   if (!stop) return true;
   std::span<const int> shown_statuses(statuses.data(), static_cast<size_t>(question_count));
   std::span<int> answers(card.answers.data(), static_cast<size_t>(question_count));
-  return Dialogs().AskCardModify("중간 공백 or 중복 표기 문항이 있음", shown_statuses, answers);
+  return Corrections().AskCardModify("중간 공백 or 중복 표기 문항이 있음", shown_statuses, answers);
 }
 
 }  // namespace
@@ -198,7 +199,7 @@ int AcceptStudentCard(StudentCardList& list, const StudentSelection& selection,
         // Here only the range counts: the typed text is not looked at for B or *.
         for (;;) {
           std::optional<std::string> typed =
-              Dialogs().AskCardEdit("반 오류", "학생의 반을 입력하세요");
+              Corrections().AskCardEdit("반 오류", "학생의 반을 입력하세요");
           if (!typed) return RejectCard();
           int value = LeadingNumber(*typed);
           if (value >= 1 && value <= kMostClasses) {

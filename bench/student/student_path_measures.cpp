@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/card_limits.h"
-#include "core/demo_program_folder.h"
 #include "core/layout_items.h"
 #include "core/read_loop.h"
 #include "core/record_file.h"
@@ -19,6 +18,7 @@
 #include "student/student_card_acceptance.h"
 #include "tools/cardgen/student_card_marks.h"
 #include "tools/cardgen/student_card_stack.h"
+#include "tools/demo/demo_program_folder.h"
 
 namespace tallyo::bench {
 namespace {

@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include "core/gui/qt_text.h"
+#include "gui/qt_text.h"
 
 namespace tallyo {
 

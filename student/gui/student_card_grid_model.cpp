@@ -4,7 +4,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include "student/gui/grid_text.h"
+#include "gui/grid_text.h"
 
 namespace tallyo {
 namespace {

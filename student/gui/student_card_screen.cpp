@@ -18,18 +18,19 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "app/screen_registry.h"
 #include "core/card_kinds.h"
-#include "core/gui/qt_text.h"
 #include "core/ini_file.h"
 #include "core/messages.h"
 #include "core/reading_layout.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "core/user_dialogs.h"
-#include "student/gui/caption_blanks.h"
+#include "gui/caption_blanks.h"
+#include "gui/fixed_columns_table_view.h"
+#include "gui/grid_cell_delegate.h"
+#include "gui/qt_text.h"
 #include "student/gui/class_summary_model.h"
-#include "student/gui/fixed_columns_table_view.h"
-#include "student/gui/grid_cell_delegate.h"
 #include "student/gui/student_card_grid_model.h"
 #include "student/student_answers_file.h"
 #include "student/student_card_acceptance.h"

@@ -5,9 +5,9 @@
 
 #include <memory>
 
-#include "core/gui/working_screen.h"
 #include "core/layout_record.h"
 #include "core/read_loop.h"
+#include "gui/working_screen.h"
 #include "student/student_card_list.h"
 #include "student/student_selection.h"
 

@@ -1,6 +1,6 @@
 // The demo program folder: what the run command prepares before it starts
 // the program.
-#include "core/demo_program_folder.h"
+#include "tools/demo/demo_program_folder.h"
 
 #include <gtest/gtest.h>
 

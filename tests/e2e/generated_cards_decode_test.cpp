@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "core/card_limits.h"
-#include "core/demo_program_folder.h"
 #include "core/layout_items.h"
 #include "core/settings.h"
 #include "student/student_card_decoder.h"
 #include "support/reader_simulator.h"
 #include "tools/cardgen/student_card_marks.h"
 #include "tools/cardgen/student_card_stack.h"
+#include "tools/demo/demo_program_folder.h"
 #include "varnel.h"
 
 namespace tallyo {

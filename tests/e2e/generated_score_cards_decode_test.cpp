@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "core/demo_program_folder.h"
 #include "core/layout_items.h"
 #include "score_layouts.h"
 #include "scores/score_card_reading.h"
 #include "support/reader_simulator.h"
 #include "tools/cardgen/score_card_marks.h"
 #include "tools/cardgen/score_card_stack.h"
+#include "tools/demo/demo_program_folder.h"
 #include "varnel.h"
 
 namespace tallyo {

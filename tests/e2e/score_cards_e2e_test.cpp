@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "core/card_kinds.h"
-#include "core/demo_program_folder.h"
 #include "core/layout_items.h"
 #include "core/read_loop.h"
 #include "core/reading_layout.h"
@@ -26,6 +25,7 @@
 #include "support/temp_folder.h"
 #include "tools/cardgen/score_card_marks.h"
 #include "tools/cardgen/score_card_stack.h"
+#include "tools/demo/demo_program_folder.h"
 
 namespace tallyo {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "core/card_kinds.h"
 #include "core/card_limits.h"
-#include "core/demo_program_folder.h"
 #include "core/layout_items.h"
+#include "core/layout_tables.h"
 #include "core/read_loop.h"
 #include "core/reading_layout.h"
 #include "core/record_file.h"
@@ -25,6 +25,7 @@
 #include "support/temp_folder.h"
 #include "tools/cardgen/student_card_marks.h"
 #include "tools/cardgen/student_card_stack.h"
+#include "tools/demo/demo_program_folder.h"
 
 namespace tallyo {
 namespace {

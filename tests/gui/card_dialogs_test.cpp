@@ -10,10 +10,10 @@
 #include <array>
 
 #include "core/cp949.h"
-#include "core/gui/card_change_dialog.h"
-#include "core/gui/card_edit_dialog.h"
-#include "core/gui/card_modify_dialog.h"
-#include "core/gui/qt_dialogs.h"
+#include "gui/card_change_dialog.h"
+#include "gui/card_edit_dialog.h"
+#include "gui/card_modify_dialog.h"
+#include "gui/qt_correction_dialogs.h"
 #include "qt_test_app.h"
 
 namespace tallyo {
@@ -28,7 +28,7 @@ class CardDialogsTest : public ::testing::Test {
 };
 
 TEST_F(CardDialogsTest, CardEditKeepsABlankFieldOpenAndDropsSpaces) {
-  QtDialogs dialogs;
+  QtCorrectionDialogs dialogs;
   dialogs.SetCorrectionDialogs(&modify, &edit, &change);
   bool stayed_open_on_blank = false;
   testing::ModalHandler handler([&](QWidget* modal) {
@@ -92,7 +92,7 @@ TEST_F(CardDialogsTest, CardChangeAcceptsOnlyClassAndNumberInRange) {
 }
 
 TEST_F(CardDialogsTest, CardChangeEnterMovesOnAndCancelGivesNothing) {
-  QtDialogs dialogs;
+  QtCorrectionDialogs dialogs;
   dialogs.SetCorrectionDialogs(&modify, &edit, &change);
   std::optional<ClassAndNumber> result;
   {
@@ -197,7 +197,7 @@ TEST_F(CorrectionTableTest, AnEditInProgressIsTakenOnSave) {
 }
 
 TEST_F(CorrectionTableTest, CancelAndUnchangedSaveLeaveTheAnswersAsTheyCame) {
-  QtDialogs dialogs;
+  QtCorrectionDialogs dialogs;
   dialogs.SetCorrectionDialogs(&modify, &edit, &change);
   std::array<int, 20> given = sets;
   {

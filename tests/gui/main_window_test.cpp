@@ -1,6 +1,6 @@
 // The main window: screens are created fresh, closed through their own close
 // handling before they go, and the button of the shown screen does nothing.
-#include "core/gui/main_window.h"
+#include "app/main_window.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/gui/welcome_panel.h"
+#include "app/welcome_panel.h"
 #include "qt_test_app.h"
 
 namespace tallyo {

@@ -10,13 +10,13 @@
 #include <QWidget>
 #include <stdexcept>
 
+#include "app/help.h"
+#include "app/startup.h"
 #include "core/cp949.h"
-#include "core/gui/help.h"
-#include "core/gui/korean_fonts.h"
-#include "core/gui/qt_dialogs.h"
-#include "core/gui/qt_text.h"
-#include "core/gui/startup.h"
 #include "core/messages.h"
+#include "gui/korean_fonts.h"
+#include "gui/qt_dialogs.h"
+#include "gui/qt_text.h"
 #include "qt_test_app.h"
 #include "tests/support/temp_folder.h"
 

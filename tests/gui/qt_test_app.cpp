@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "core/gui/korean_fonts.h"
-#include "core/gui/startup.h"
+#include "app/startup.h"
+#include "gui/korean_fonts.h"
 
 namespace tallyo::testing {
 

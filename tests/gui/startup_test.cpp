@@ -13,16 +13,17 @@
 #include <QProcess>
 #include <QThread>
 
-#include "core/gui/card_change_dialog.h"
-#include "core/gui/card_edit_dialog.h"
-#include "core/gui/card_modify_dialog.h"
-#include "core/gui/main_window.h"
-#include "core/gui/qt_dialogs.h"
-#include "core/gui/qt_text.h"
-#include "core/gui/single_instance_lock.h"
-#include "core/gui/startup.h"
+#include "app/main_window.h"
+#include "app/single_instance_lock.h"
+#include "app/startup.h"
 #include "core/messages.h"
 #include "core/settings.h"
+#include "gui/card_change_dialog.h"
+#include "gui/card_edit_dialog.h"
+#include "gui/card_modify_dialog.h"
+#include "gui/qt_correction_dialogs.h"
+#include "gui/qt_dialogs.h"
+#include "gui/qt_text.h"
 #include "qt_test_app.h"
 #include "tests/support/temp_folder.h"
 
@@ -49,8 +50,14 @@ bool HoldsFlock(long pid, const std::string& path) {
 
 class StartupTest : public ::testing::Test {
  protected:
-  StartupTest() { InstallDialogs(&dialogs); }
-  ~StartupTest() override { InstallDialogs(nullptr); }
+  StartupTest() {
+    InstallDialogs(&dialogs);
+    InstallCorrections(&corrections);
+  }
+  ~StartupTest() override {
+    InstallCorrections(nullptr);
+    InstallDialogs(nullptr);
+  }
 
   bool Prepare() {
     SingleInstanceLock lock;
@@ -59,6 +66,7 @@ class StartupTest : public ::testing::Test {
 
   testing::QtApp app;
   QtDialogs dialogs;
+  QtCorrectionDialogs corrections;
   // A Hangul folder name: the paths in the refusals must show as they are.
   testing::TempFolder folder{true, "학교 폴더"};
   std::string lock_path = folder.File("test.lock").native();
@@ -124,7 +132,7 @@ TEST_F(StartupTest, ASecondCopyIsRefusedAndTheFirstKeepsItsLock) {
 }
 
 TEST_F(StartupTest, TheMainWindowOwnsTheBoxesAndTheCorrectionDialogs) {
-  std::unique_ptr<TFormVlMenu> menu = CreateMainWindow(dialogs);
+  std::unique_ptr<TFormVlMenu> menu = CreateMainWindow(dialogs, corrections);
   auto* change = menu->findChild<TFormVlCardChange*>(QStringLiteral("TFormVlCardChange"));
   ASSERT_NE(change, nullptr);
   EXPECT_NE(menu->findChild<TFormVlCardEdit*>(QStringLiteral("TFormVlCardEdit")), nullptr);
@@ -136,7 +144,7 @@ TEST_F(StartupTest, TheMainWindowOwnsTheBoxesAndTheCorrectionDialogs) {
       asked = modal;
       static_cast<QDialog*>(modal)->reject();
     });
-    EXPECT_EQ(Dialogs().AskCardChange("x"), std::nullopt);
+    EXPECT_EQ(Corrections().AskCardChange("x"), std::nullopt);
   }
   EXPECT_EQ(asked, change);
 

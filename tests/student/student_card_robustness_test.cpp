@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <random>
 
+#include "core/correction_dialogs.h"
 #include "core/settings.h"
 #include "core/user_dialogs.h"
 #include "student/student_answers_file.h"
@@ -56,10 +57,16 @@ void MarkRandomSheet(std::mt19937& random) {
 
 // Answers every question at random; cancels now and then, so every loop of
 // questions ends.
-class RandomDialogs : public UserDialogs {
+class RandomDialogs : public UserDialogs, public CorrectionDialogs {
  public:
-  explicit RandomDialogs(unsigned seed) : random_(seed) { InstallDialogs(this); }
-  ~RandomDialogs() override { InstallDialogs(nullptr); }
+  explicit RandomDialogs(unsigned seed) : random_(seed) {
+    InstallDialogs(this);
+    InstallCorrections(this);
+  }
+  ~RandomDialogs() override {
+    InstallCorrections(nullptr);
+    InstallDialogs(nullptr);
+  }
 
   void ShowMessage(const std::string&, const std::string&, MessageIcon) override {}
   bool AskYesNo(const std::string&, const std::string&, MessageIcon) override {

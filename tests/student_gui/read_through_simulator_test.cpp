@@ -7,12 +7,12 @@
 #include <QTableView>
 
 #include "core/card_kinds.h"
-#include "core/demo_program_folder.h"
 #include "core/record_file.h"
 #include "student_screen_fixture.h"
 #include "support/reader_simulator.h"
 #include "tools/cardgen/student_card_marks.h"
 #include "tools/cardgen/student_card_stack.h"
+#include "tools/demo/demo_program_folder.h"
 
 namespace tallyo::testing {
 namespace {

@@ -1,5 +1,6 @@
-// UserDialogs for tests: answers come from scripts the test fills in, and
-// everything shown is recorded so a test can assert the exact texts.
+// The general questions and the correction dialogs for tests: answers come
+// from scripts the test fills in, and everything shown, of either kind, is
+// recorded in one list in order so a test can assert the exact texts.
 #pragma once
 
 #include <deque>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/correction_dialogs.h"
 #include "core/user_dialogs.h"
 
 namespace tallyo::testing {
@@ -19,10 +21,16 @@ struct ShownDialog {
   MessageIcon icon = MessageIcon::kNone;
 };
 
-class ScriptedDialogs : public UserDialogs {
+class ScriptedDialogs : public UserDialogs, public CorrectionDialogs {
  public:
-  ScriptedDialogs() { InstallDialogs(this); }
-  ~ScriptedDialogs() override { InstallDialogs(nullptr); }
+  ScriptedDialogs() {
+    InstallDialogs(this);
+    InstallCorrections(this);
+  }
+  ~ScriptedDialogs() override {
+    InstallCorrections(nullptr);
+    InstallDialogs(nullptr);
+  }
 
   // Scripts, taken from the front. A question with an empty script fails the
   // test and is answered No / cancel.
@@ -42,17 +50,20 @@ class ScriptedDialogs : public UserDialogs {
   std::vector<std::string> Texts() const;
   const ShownDialog& Last() const;
 
+  // UserDialogs
   void ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) override;
   bool AskYesNo(const std::string& text, const std::string& caption, MessageIcon icon) override;
+  std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
+                                      const std::string& default_text) override;
+  std::optional<FilePath> AskOpenFile(const FileDialogRequest& request) override;
+  std::optional<FilePath> AskSaveFile(const FileDialogRequest& request) override;
+
+  // CorrectionDialogs
   std::optional<std::string> AskCardEdit(const std::string& caption,
                                          const std::string& prompt) override;
   std::optional<ClassAndNumber> AskCardChange(const std::string& prompt) override;
   bool AskCardModify(const std::string& caption, std::span<const int> statuses,
                      std::span<int> answer_sets) override;
-  std::optional<std::string> InputBox(const std::string& caption, const std::string& prompt,
-                                      const std::string& default_text) override;
-  std::optional<FilePath> AskOpenFile(const FileDialogRequest& request) override;
-  std::optional<FilePath> AskSaveFile(const FileDialogRequest& request) override;
 };
 
 }  // namespace tallyo::testing

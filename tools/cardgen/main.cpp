@@ -9,7 +9,6 @@
 
 #include "core/answer_values.h"
 #include "core/card_kinds.h"
-#include "core/demo_program_folder.h"
 #include "core/files.h"
 #include "core/layout_record.h"
 #include "core/record_file.h"
@@ -17,6 +16,7 @@
 #include "tools/cardgen/score_commands.h"
 #include "tools/cardgen/student_card_marks.h"
 #include "tools/cardgen/student_card_stack.h"
+#include "tools/demo/demo_program_folder.h"
 #include "tools/sheet_file/sheet_file.h"
 
 namespace {

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/demo_program_folder.h"
 #include "core/files.h"
 #include "tools/cardgen/command_line.h"
 #include "tools/cardgen/score_card_marks.h"
 #include "tools/cardgen/score_card_stack.h"
+#include "tools/demo/demo_program_folder.h"
 #include "tools/sheet_file/sheet_file.h"
 
 namespace tallyo::cardgen {

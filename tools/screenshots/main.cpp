@@ -12,15 +12,15 @@
 #include <array>
 #include <cstdio>
 
-#include "core/gui/card_change_dialog.h"
-#include "core/gui/card_edit_dialog.h"
-#include "core/gui/card_modify_dialog.h"
-#include "core/gui/korean_fonts.h"
-#include "core/gui/main_window.h"
-#include "core/gui/pictures.h"
-#include "core/gui/welcome_panel.h"
+#include "app/main_window.h"
+#include "app/pictures.h"
+#include "app/welcome_panel.h"
 #include "core/record_file.h"
 #include "core/settings.h"
+#include "gui/card_change_dialog.h"
+#include "gui/card_edit_dialog.h"
+#include "gui/card_modify_dialog.h"
+#include "gui/korean_fonts.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "core/gui/help.h"
+#include "app/help.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -8,8 +8,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
-#include "core/gui/qt_text.h"
 #include "core/settings.h"
+#include "gui/qt_text.h"
 
 // The page is built into the library; a static library must register it.
 static void InitHelpResource() {

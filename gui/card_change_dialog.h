@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <optional>
 
-#include "core/user_dialogs.h"
+#include "core/correction_dialogs.h"
 
 class QLabel;
 class QLineEdit;

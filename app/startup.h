@@ -10,6 +10,7 @@
 
 namespace tallyo {
 
+class QtCorrectionDialogs;
 class QtDialogs;
 class SingleInstanceLock;
 class TFormVlMenu;
@@ -36,8 +37,9 @@ bool PrepareProgram(SingleInstanceLock& lock, const std::string& lock_path,
                     const FilePath& program_folder);
 
 // The main window with its welcome panel, then the three correction dialogs,
-// owned by the window; `dialogs` uses them and the window owns its boxes.
-std::unique_ptr<TFormVlMenu> CreateMainWindow(QtDialogs& dialogs);
+// owned by the window; `corrections` uses them and the window owns the boxes
+// of `dialogs`.
+std::unique_ptr<TFormVlMenu> CreateMainWindow(QtDialogs& dialogs, QtCorrectionDialogs& corrections);
 
 // The whole program; always 0.
 int RunProgram(int argc, char** argv);

@@ -1,4 +1,4 @@
-#include "core/gui/single_instance_lock.h"
+#include "app/single_instance_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>

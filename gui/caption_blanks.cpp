@@ -1,4 +1,4 @@
-#include "student/gui/caption_blanks.h"
+#include "gui/caption_blanks.h"
 
 #include <QCheckBox>
 #include <QEvent>

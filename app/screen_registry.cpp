@@ -1,4 +1,4 @@
-#include "core/gui/working_screen.h"
+#include "app/screen_registry.h"
 
 #include <array>
 
@@ -29,11 +29,6 @@ int Index(ScreenKind kind) {
 }
 
 }  // namespace
-
-WorkingScreen::WorkingScreen(const QString& caption, QWidget* parent) : QWidget(parent) {
-  setWindowTitle(caption);
-  setAutoFillBackground(true);
-}
 
 void RegisterScreen(ScreenKind kind, ScreenFactory factory) {
   Factories()[Index(kind)] = std::move(factory);

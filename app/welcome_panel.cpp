@@ -1,10 +1,10 @@
-#include "core/gui/welcome_panel.h"
+#include "app/welcome_panel.h"
 
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
 
-#include "core/gui/pictures.h"
+#include "app/pictures.h"
 
 namespace tallyo {
 

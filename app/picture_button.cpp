@@ -1,4 +1,4 @@
-#include "core/gui/picture_button.h"
+#include "app/picture_button.h"
 
 #include <QPainter>
 

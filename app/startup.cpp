@@ -1,21 +1,22 @@
-#include "core/gui/startup.h"
+#include "app/startup.h"
 
 #include <QMessageBox>
 #include <exception>
 
+#include "app/main_window.h"
+#include "app/single_instance_lock.h"
 #include "core/cp949.h"
 #include "core/files.h"
-#include "core/gui/card_change_dialog.h"
-#include "core/gui/card_edit_dialog.h"
-#include "core/gui/card_modify_dialog.h"
-#include "core/gui/korean_fonts.h"
-#include "core/gui/main_window.h"
-#include "core/gui/qt_dialogs.h"
-#include "core/gui/qt_text.h"
-#include "core/gui/single_instance_lock.h"
 #include "core/messages.h"
 #include "core/record_file.h"
 #include "core/settings.h"
+#include "gui/card_change_dialog.h"
+#include "gui/card_edit_dialog.h"
+#include "gui/card_modify_dialog.h"
+#include "gui/korean_fonts.h"
+#include "gui/qt_correction_dialogs.h"
+#include "gui/qt_dialogs.h"
+#include "gui/qt_text.h"
 #include "varnel.h"
 
 namespace tallyo {
@@ -88,13 +89,14 @@ bool PrepareProgram(SingleInstanceLock& lock, const std::string& lock_path,
   return true;
 }
 
-std::unique_ptr<TFormVlMenu> CreateMainWindow(QtDialogs& dialogs) {
+std::unique_ptr<TFormVlMenu> CreateMainWindow(QtDialogs& dialogs,
+                                              QtCorrectionDialogs& corrections) {
   auto menu = std::make_unique<TFormVlMenu>();
   auto* modify = new TFormVlCardModify(menu.get());
   auto* edit = new TFormVlCardEdit(menu.get());
   auto* change = new TFormVlCardChange(menu.get());
   dialogs.SetOwner(menu.get());
-  dialogs.SetCorrectionDialogs(modify, edit, change);
+  corrections.SetCorrectionDialogs(modify, edit, change);
   return menu;
 }
 
@@ -104,10 +106,12 @@ int RunProgram(int argc, char** argv) {
   VarnelSetErrorBoxHandler(ShowDriverErrorBox);
   QtDialogs dialogs;
   InstallDialogs(&dialogs);
+  QtCorrectionDialogs corrections;
+  InstallCorrections(&corrections);
   try {
     SingleInstanceLock lock;  // held until the process ends
     if (PrepareProgram(lock, SingleInstanceLockPath(), ExecutableFolder())) {
-      std::unique_ptr<TFormVlMenu> menu = CreateMainWindow(dialogs);
+      std::unique_ptr<TFormVlMenu> menu = CreateMainWindow(dialogs, corrections);
       menu->showMaximized();
       app.exec();
     }
@@ -116,6 +120,7 @@ int RunProgram(int argc, char** argv) {
   } catch (...) {
     ShowErrorBox(QStringLiteral("알 수 없는 오류가 발생했습니다."));
   }
+  InstallCorrections(nullptr);
   InstallDialogs(nullptr);
   VarnelSetErrorBoxHandler(nullptr);
   return 0;

@@ -1,9 +1,9 @@
-// The working screens the main window hosts one at a time, and how each kind
-// of screen makes itself known to the main window.
+// How each kind of working screen makes itself known to the main window.
 //
 // A screen kind registers ONE factory, from its own source file:
 //
-//   #include "core/gui/working_screen.h"
+//   #include "app/screen_registry.h"
+//   #include "gui/working_screen.h"
 //
 //   class TFormVlCard2 : public tallyo::WorkingScreen {
 //    public:
@@ -22,38 +22,18 @@
 // The program links every object of the Qt library, so such a registration
 // runs before main() without anyone naming it. Until a kind is registered, its
 // button shows a plain empty screen with that kind's caption.
-//
-// Life of a screen: the main window calls the factory each time the screen's
-// button is pressed (a screen is always created fresh), places the result in
-// its client panel, shows it and calls FormShow(). When another screen is
-// chosen or the program ends, it calls FormClose() and then deletes the
-// screen. FormClose() cannot refuse: it may only ask and save.
 #pragma once
 
 #include <QString>
-#include <QWidget>
 #include <functional>
+
+#include "gui/working_screen.h"
 
 namespace tallyo {
 
 // The kinds in the order the main window closes them.
 enum class ScreenKind { kSettings, kAnswerKeyCard, kStudentCard, kScoreCard };
 constexpr int kScreenKindCount = 4;
-
-class WorkingScreen : public QWidget {
-  Q_OBJECT
-
- public:
-  // `caption` becomes the main window's caption while the screen is shown.
-  explicit WorkingScreen(const QString& caption, QWidget* parent = nullptr);
-
-  QString caption() const { return windowTitle(); }
-
-  // Called by the main window once the screen is shown inside it.
-  virtual void FormShow() {}
-  // Called by the main window right before the screen is destroyed.
-  virtual void FormClose() {}
-};
 
 // Makes a new screen; the main window takes ownership.
 using ScreenFactory = std::function<WorkingScreen*()>;

@@ -1,4 +1,4 @@
-#include "core/gui/qt_dialogs.h"
+#include "gui/qt_dialogs.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -8,10 +8,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 
-#include "core/gui/card_change_dialog.h"
-#include "core/gui/card_edit_dialog.h"
-#include "core/gui/card_modify_dialog.h"
-#include "core/gui/qt_text.h"
+#include "gui/qt_text.h"
 
 namespace tallyo {
 namespace {
@@ -34,13 +31,6 @@ QMessageBox::Icon BoxIcon(MessageIcon icon) {
 
 }  // namespace
 
-void QtDialogs::SetCorrectionDialogs(TFormVlCardModify* modify, TFormVlCardEdit* edit,
-                                     TFormVlCardChange* change) {
-  modify_ = modify;
-  edit_ = edit;
-  change_ = change;
-}
-
 void QtDialogs::ShowMessage(const std::string& text, const std::string& caption, MessageIcon icon) {
   QMessageBox box(BoxIcon(icon), FromCp949(caption), FromCp949(text), QMessageBox::Ok, owner_);
   box.setTextFormat(Qt::PlainText);  // texts are never markup
@@ -53,23 +43,6 @@ bool QtDialogs::AskYesNo(const std::string& text, const std::string& caption, Me
   box.setTextFormat(Qt::PlainText);  // texts are never markup
   box.setDefaultButton(QMessageBox::Yes);
   return box.exec() == QMessageBox::Yes;
-}
-
-std::optional<std::string> QtDialogs::AskCardEdit(const std::string& caption,
-                                                  const std::string& prompt) {
-  if (!edit_) return std::nullopt;
-  return edit_->Ask(FromCp949(caption), FromCp949(prompt));
-}
-
-std::optional<ClassAndNumber> QtDialogs::AskCardChange(const std::string& prompt) {
-  if (!change_) return std::nullopt;
-  return change_->Ask(FromCp949(prompt));
-}
-
-bool QtDialogs::AskCardModify(const std::string& caption, std::span<const int> statuses,
-                              std::span<int> answer_sets) {
-  if (!modify_) return false;
-  return modify_->Ask(FromCp949(caption), statuses, answer_sets);
 }
 
 std::optional<std::string> QtDialogs::InputBox(const std::string& caption,

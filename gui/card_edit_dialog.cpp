@@ -1,4 +1,4 @@
-#include "core/gui/card_edit_dialog.h"
+#include "gui/card_edit_dialog.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,9 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/gui/dialog_button.h"
-#include "core/gui/qt_text.h"
 #include "core/text_helpers.h"
+#include "gui/dialog_button.h"
+#include "gui/qt_text.h"
 
 namespace tallyo {
 

@@ -1,4 +1,4 @@
-// Cell texts of the student grids: code page 949 bytes from the list, shown
+// Cell texts of the reading screens' grids: code page 949 bytes from a card list, shown
 // through Qt. Most cells are digits, which need no conversion.
 #pragma once
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/gui/qt_text.h"
+#include "gui/qt_text.h"
 
 namespace tallyo {
 

@@ -1,10 +1,10 @@
-#include "student/gui/fixed_columns_table_view.h"
+#include "gui/fixed_columns_table_view.h"
 
 #include <QHeaderView>
 #include <QScrollBar>
 #include <algorithm>
 
-#include "student/gui/grid_cell_delegate.h"
+#include "gui/grid_cell_delegate.h"
 
 namespace tallyo {
 

@@ -1,13 +1,13 @@
-#include "core/gui/main_window.h"
+#include "app/main_window.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
 
-#include "core/gui/help.h"
-#include "core/gui/picture_button.h"
-#include "core/gui/welcome_panel.h"
+#include "app/help.h"
+#include "app/picture_button.h"
+#include "app/welcome_panel.h"
 #include "core/read_loop.h"
 
 namespace tallyo {

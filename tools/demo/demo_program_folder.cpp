@@ -1,4 +1,4 @@
-#include "core/demo_program_folder.h"
+#include "tools/demo/demo_program_folder.h"
 
 #include <algorithm>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "core/gui/pictures.h"
+#include "app/pictures.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>

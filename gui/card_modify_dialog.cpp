@@ -1,4 +1,4 @@
-#include "core/gui/card_modify_dialog.h"
+#include "gui/card_modify_dialog.h"
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -15,9 +15,9 @@
 #include <algorithm>
 
 #include "core/answer_values.h"
-#include "core/gui/dialog_button.h"
-#include "core/gui/qt_text.h"
 #include "core/text_helpers.h"
+#include "gui/dialog_button.h"
+#include "gui/qt_text.h"
 
 namespace tallyo {
 

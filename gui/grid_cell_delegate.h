@@ -1,4 +1,4 @@
-// Paints the cells of the student grids as the style paints them, but keeps
+// Paints the cells of the reading screens' grids as the style paints them, but keeps
 // each distinct cell text laid out: shaping the text afresh for every cell of
 // every repaint was most of what painting a grid cost. Cells the cache cannot
 // show the same (elided or wrapped texts, icons, check boxes) go to the style.

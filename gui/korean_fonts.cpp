@@ -1,4 +1,4 @@
-#include "core/gui/korean_fonts.h"
+#include "gui/korean_fonts.h"
 
 #include <QApplication>
 #include <QFont>

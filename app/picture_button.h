@@ -5,7 +5,7 @@
 #include <QAbstractButton>
 #include <QPixmap>
 
-#include "core/gui/pictures.h"
+#include "app/pictures.h"
 
 namespace tallyo {
 

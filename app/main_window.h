@@ -5,8 +5,8 @@
 #include <QWidget>
 #include <array>
 
-#include "core/gui/pictures.h"
-#include "core/gui/working_screen.h"
+#include "app/pictures.h"
+#include "app/screen_registry.h"
 
 namespace tallyo {
 

@@ -1,4 +1,4 @@
-#include "student/gui/grid_cell_delegate.h"
+#include "gui/grid_cell_delegate.h"
 
 #include <QApplication>
 #include <QPainter>

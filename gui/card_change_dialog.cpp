@@ -1,4 +1,4 @@
-#include "core/gui/card_change_dialog.h"
+#include "gui/card_change_dialog.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/gui/dialog_button.h"
-#include "core/gui/qt_text.h"
 #include "core/text_helpers.h"
+#include "gui/dialog_button.h"
+#include "gui/qt_text.h"
 
 namespace tallyo {
 namespace {
