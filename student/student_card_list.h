@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/card_limits.h"
+#include "core/class_summary.h"
 
 namespace tallyo {
 
@@ -38,11 +39,6 @@ struct StudentCardEntry {
   std::span<const int> answers;              // answer sets of questions 1..n
   std::span<const int> per_question_scores;  // questions 1..k in tenths
   int last_marked_question = 0;              // as decoded
-};
-
-struct ClassCount {
-  int class_no = 0;
-  int count = 0;
 };
 
 // What a view of the list needs to hear about. Rows and summary columns are
@@ -93,9 +89,8 @@ class StudentCardList {
   AnswerCellMark AnswerMark(int row, int column) const;
 
   // Classes in order of first appearance with their card counts.
-  std::span<const ClassCount> ClassSummary() const {
-    return {classes_.data(), static_cast<size_t>(class_count_)};
-  }
+  std::span<const ClassCount> ClassSummary() const { return summary_.Classes(); }
+  const tallyo::ClassSummary& Summary() const { return summary_; }
 
   // Empties the list and the summary; with counts given, the grid's columns change too.
   void Reset();
@@ -126,7 +121,7 @@ class StudentCardList {
   };
 
   void SetCell(Row& row, int column, std::string_view text);
-  void AddToClass(int class_no, int delta);
+  void Tell(ClassSummaryChange change);
   void Changed() { ++revision_; }
 
   int question_count_;
@@ -136,8 +131,7 @@ class StudentCardList {
   std::unique_ptr<Row[]> rows_;
   // How many rows hold each key, so a miss in FindCardRow costs nothing.
   std::vector<unsigned short> key_counts_;
-  std::array<ClassCount, 100> classes_{};
-  int class_count_ = 0;
+  tallyo::ClassSummary summary_;
   StudentCardListObserver* observer_ = nullptr;
 };
 
