@@ -52,16 +52,15 @@ TFormVlMenu::TFormVlMenu(QWidget* parent) : QWidget(parent) {
   bar_layout->setContentsMargins(4, 0, 4, 0);
   bar_layout->setSpacing(3);
   AddButton("VlCard2", ButtonGlyph::kStudentCard, QStringLiteral("학생카드 읽기"),
-            &TFormVlMenu::VlCard2Click);
+            &TFormVlMenu::OpenStudentCardScreen);
   AddButton("VlCard1", ButtonGlyph::kAnswerCard, QStringLiteral("정답카드 읽기"),
-            &TFormVlMenu::VlCard1Click);
+            &TFormVlMenu::OpenAnswerKeyCardScreen);
   AddButton("VlCard3", ButtonGlyph::kScoreCard, QStringLiteral("점수카드 읽기"),
-            &TFormVlMenu::VlCard3Click);
+            &TFormVlMenu::OpenScoreCardScreen);
   AddButton("VlData", ButtonGlyph::kSettings, QStringLiteral("환경설정"),
-            &TFormVlMenu::VlDataClick);
-  AddButton("Quit", ButtonGlyph::kQuit, QStringLiteral("종료"), &TFormVlMenu::QuitClick);
-  AddButton("RzBmpButton2", ButtonGlyph::kHelp, QStringLiteral("도움말"),
-            &TFormVlMenu::RzBmpButton2Click);
+            &TFormVlMenu::OpenSettingsScreen);
+  AddButton("Quit", ButtonGlyph::kQuit, QStringLiteral("종료"), &TFormVlMenu::Quit);
+  AddButton("RzBmpButton2", ButtonGlyph::kHelp, QStringLiteral("도움말"), &TFormVlMenu::ShowHelp);
   AddButton("RzBmpButton1", ButtonGlyph::kLogo, QStringLiteral("Velmor OMR"), nullptr);
   bar_layout->addStretch();
 
@@ -135,7 +134,7 @@ void TFormVlMenu::OpenScreen(ScreenKind kind) {
   ShowScreen(created);
 }
 
-void TFormVlMenu::RzBmpButton2Click() {
+void TFormVlMenu::ShowHelp() {
   OpenHelp();
 }
 

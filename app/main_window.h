@@ -41,12 +41,14 @@ class TFormVlMenu : public QWidget {
   // screen is closed and a new one of the kind is shown.
   void OpenScreen(ScreenKind kind);
 
-  void VlCard2Click() { OpenScreen(ScreenKind::kStudentCard); }
-  void VlCard1Click() { OpenScreen(ScreenKind::kAnswerKeyCard); }
-  void VlCard3Click() { OpenScreen(ScreenKind::kScoreCard); }
-  void VlDataClick() { OpenScreen(ScreenKind::kSettings); }
-  void QuitClick() { close(); }
-  void RzBmpButton2Click();  // help
+  // The buttons of the bar ("VlCard2", "VlCard1", "VlCard3", "VlData", "Quit",
+  // "RzBmpButton2").
+  void OpenStudentCardScreen() { OpenScreen(ScreenKind::kStudentCard); }
+  void OpenAnswerKeyCardScreen() { OpenScreen(ScreenKind::kAnswerKeyCard); }
+  void OpenScoreCardScreen() { OpenScreen(ScreenKind::kScoreCard); }
+  void OpenSettingsScreen() { OpenScreen(ScreenKind::kSettings); }
+  void Quit() { close(); }
+  void ShowHelp();
   // The welcome panel fills the client panel; no screen yet.
   void FormShow();
 

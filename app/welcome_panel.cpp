@@ -11,17 +11,17 @@ namespace tallyo {
 TFormVlMenuBack::TFormVlMenuBack(QWidget* parent) : QWidget(parent), tile_(DrawWelcomeTile()) {
   setObjectName(QStringLiteral("TFormVlMenuBack"));
 
-  Image1 = new QLabel(this);
-  Image1->setObjectName(QStringLiteral("Image1"));
-  Image1->setPixmap(DrawTitlePicture());
-  Image2 = new QLabel(this);
-  Image2->setObjectName(QStringLiteral("Image2"));
-  Image2->setPixmap(DrawCardPicture());
+  title_picture = new QLabel(this);
+  title_picture->setObjectName(QStringLiteral("Image1"));
+  title_picture->setPixmap(DrawTitlePicture());
+  card_picture = new QLabel(this);
+  card_picture->setObjectName(QStringLiteral("Image2"));
+  card_picture->setPixmap(DrawCardPicture());
 
-  RichEdit1 = new QLabel(this);
-  RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
-  RichEdit1->setTextFormat(Qt::RichText);
-  RichEdit1->setText(QStringLiteral(
+  note = new QLabel(this);
+  note->setObjectName(QStringLiteral("RichEdit1"));
+  note->setTextFormat(Qt::RichText);
+  note->setText(QStringLiteral(
       "<p style=\"font-size:13pt; line-height:150%;\">"
       "<b><span style=\"color:#2358a6;\">Velmor OMR 카드리딩 프로그램은</span></b><br>"
       "윈도우 2000 이상에서 운영되도록<br>"
@@ -33,9 +33,9 @@ TFormVlMenuBack::TFormVlMenuBack(QWidget* parent) : QWidget(parent), tile_(DrawW
   auto* layout = new QGridLayout(this);
   layout->setRowStretch(0, 1);
   layout->setColumnStretch(0, 1);
-  layout->addWidget(Image1, 1, 1, 1, 2, Qt::AlignLeft);
-  layout->addWidget(Image2, 2, 1, Qt::AlignTop);
-  layout->addWidget(RichEdit1, 2, 2, Qt::AlignTop);
+  layout->addWidget(title_picture, 1, 1, 1, 2, Qt::AlignLeft);
+  layout->addWidget(card_picture, 2, 1, Qt::AlignTop);
+  layout->addWidget(note, 2, 2, Qt::AlignTop);
   layout->setColumnStretch(3, 1);
   layout->setRowStretch(3, 1);
   layout->setHorizontalSpacing(32);

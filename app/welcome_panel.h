@@ -15,9 +15,10 @@ class TFormVlMenuBack : public QWidget {
  public:
   explicit TFormVlMenuBack(QWidget* parent = nullptr);
 
-  QLabel* Image1;     // the title plate
-  QLabel* Image2;     // the card
-  QLabel* RichEdit1;  // the six-line note
+  // Designer names as object names: "Image1", "Image2", "RichEdit1".
+  QLabel* title_picture;  // the title plate
+  QLabel* card_picture;   // a student answer card
+  QLabel* note;           // the six-line note
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdio>
 
+#include "core/absence.h"
 #include "core/text_helpers.h"
 
 namespace tallyo {
@@ -30,24 +31,9 @@ int ClampToInt(long long value) {
   return static_cast<int>(std::min<long long>(value, INT_MAX));
 }
 
-// Absence words of the codes -2..-7.
-constexpr const char* kAbsenceWords[] = {"공결", "병결", "무단", "사고", "기타", "상고"};
-
 std::string AbsenceWordOrEmpty(int code) {
-  if (code <= -2 && code >= -7) return kAbsenceWords[-code - 2];
-  return "";
-}
-
-// True when the double-byte character `letter` occurs in the text as a whole
-// character. Code page 949 lead bytes (0x81 and above) take their trail byte
-// with them, so a trail byte is never taken for the start of a letter.
-bool ContainsLetter(std::string_view text, std::string_view letter) {
-  for (size_t i = 0; i < text.size();) {
-    const bool double_byte = static_cast<unsigned char>(text[i]) >= 0x81 && i + 1 < text.size();
-    if (double_byte && text.substr(i, 2) == letter) return true;
-    i += double_byte ? 2 : 1;
-  }
-  return false;
+  const AbsenceKind* kind = FindAbsenceKind(code);
+  return kind != nullptr ? kind->word : "";
 }
 
 }  // namespace
@@ -125,15 +111,8 @@ int ScoreCodeFromText(std::string_view text) {
   RemoveChar(compact, ' ');
   if (compact.empty()) return -1;
 
-  // One letter of a typed text names an absence kind; the first test that
-  // matches wins, wherever the letter stands.
-  static constexpr struct {
-    const char* letter;
-    int code;
-  } kAbsenceLetters[] = {{"공", -2}, {"병", -3}, {"무", -4}, {"사", -5}, {"기", -6}, {"상", -7}};
-  for (const auto& absence : kAbsenceLetters) {
-    if (ContainsLetter(compact, absence.letter)) return absence.code;
-  }
+  // One letter of a typed text names an absence kind, wherever it stands.
+  if (const AbsenceKind* kind = AbsenceKindNamedIn(compact)) return kind->code;
 
   int score = ScoreFromText(compact);
   // From 100 points on a hundredths digit is dropped once the tenths digit is

@@ -1,7 +1,7 @@
 // Answers and scores as small integers, and their texts.
 //  - answer set: bit k-1 for option k (1..5); 0 = no mark.
 //  - score value: hundredths (12.34 -> 1234); -1 blank or invalid; -2..-7 the
-//    absence kinds 공결, 병결, 무단, 사고, 기타, 상고.
+//    absence kinds (core/absence.h).
 //  - score in tenths: tenths of a point with the same negative codes.
 // Texts come back as values, so a caller may hold any number of results.
 #pragma once

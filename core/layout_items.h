@@ -6,6 +6,7 @@
 
 #include <array>
 
+#include "core/absence.h"
 #include "core/card_limits.h"
 #include "core/layout_item.h"
 
@@ -43,7 +44,7 @@ struct PointMarkItems {
 // The student card (학생카드).
 namespace student_items {
 
-// One absence mark and the absence kind's score value it stands for.
+// One absence mark and the absence kind it stands for (its score value).
 struct AbsenceMarkItems {
   CellItems cell;
   int absence;
@@ -52,7 +53,10 @@ struct AbsenceMarkItems {
 // "[공결]", "[병결]", "[상고결]", "[무단결]", "[기타결]": in the order the
 // decoder examines them.
 inline constexpr AbsenceMarkItems kAbsenceMarks[] = {
-    {{{2}, {3}}, -2}, {{{4}, {5}}, -3}, {{{6}, {7}}, -7}, {{{8}, {9}}, -4}, {{{10}, {11}}, -6}};
+    {{{2}, {3}}, kAbsenceOfficial},    {{{4}, {5}}, kAbsenceIllness},
+    {{{6}, {7}}, kAbsenceBereavement}, {{{8}, {9}}, kAbsenceUnexcused},
+    {{{10}, {11}}, kAbsenceOther},
+};
 
 inline constexpr FieldItems kDepartment{{12}, {13}, {15}, {16}};
 inline constexpr LayoutItem kDepartmentCount{14};  // "[학과] 학과수"

@@ -1,7 +1,9 @@
 // The read loop every reading screen runs: open the reader with the saved
 // settings, feed and decode sheets one by one until the decoder or the user
 // stops, close the reader. It runs on the user-interface thread and lets
-// pending window messages run between sheets so the screen repaints.
+// pending window messages run between sheets so the screen repaints, and
+// while a wait for the reader lasts, so the window stays alive and the user
+// can stop the wait or close the window.
 #pragma once
 
 #include <functional>
@@ -15,6 +17,10 @@ namespace tallyo {
 // itself; a test can stand in a scripted reader to walk every branch.
 class SheetReader {
  public:
+  // Called while Read waits for the reader, with the milliseconds waited so
+  // far for the byte in hand; false stops the wait and Read fails at once.
+  using WaitCallback = std::function<bool(int waited_ms)>;
+
   virtual ~SheetReader() = default;
   // 0 when the connection is open; negative when not (the user has been told).
   virtual int Open(const ReaderSettings& settings) = 0;
@@ -24,6 +30,16 @@ class SheetReader {
   // the driver's text (code page 949) in `message`.
   virtual int Read(int column_count, std::string& message) = 0;
   virtual void Close() = 0;
+
+  // The loop's callback for the waits of Read; empty removes it.
+  void SetWaitCallback(WaitCallback callback) { wait_callback_ = std::move(callback); }
+
+ protected:
+  // For Read while it waits: false when the wait is to stop.
+  bool KeepWaiting(int waited_ms) const { return !wait_callback_ || wait_callback_(waited_ms); }
+
+ private:
+  WaitCallback wait_callback_;
 };
 
 // The driver library's one reader connection.
@@ -37,7 +53,14 @@ struct ReadLoopSteps {
   // Asked after every sheet that did not end the loop: whether pending
   // window messages run now. Empty: after every sheet.
   std::function<bool()> refresh_now;
+  // Shows (true) or hides (false) that the loop waits for the reader: shown
+  // once a wait has lasted kWaitShownAfterMs, hidden when the read returns.
+  // Window messages run every moment while it shows. May be empty.
+  std::function<void(bool waiting)> show_waiting;
 };
+
+// A wait for the reader shorter than this (a sheet being fed) passes unseen.
+constexpr int kWaitShownAfterMs = 500;
 
 // Runs the loop with the saved reader settings (`Reader`). False when it did
 // not start: the reader could not be opened, or a loop is running already
@@ -47,5 +70,15 @@ bool RunReadLoop(const ReadLoopSteps& steps, SheetReader& reader = DriverReader(
 
 // True while a read loop is on the stack (window messages run inside it).
 bool IsReadLoopRunning();
+
+// The user is leaving (the window or the screen is being closed): the running
+// loop ends once the sheet in hand has been read and handled, without asking
+// about a read that failed meanwhile, and `then` runs after the loop has
+// closed the reader. A wait for the reader goes on, so that a sheet being fed
+// is not lost. Without a loop `then` runs at once.
+void EndReadLoop(std::function<void()> then = {});
+// The user stops the wait for the reader: the read in hand is given up at
+// once and the loop ends as with EndReadLoop.
+void StopReaderWait();
 
 }  // namespace tallyo

@@ -1,6 +1,7 @@
 #include "core/upload_file.h"
 
 #include "core/ini_file.h"
+#include "core/messages.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "core/user_dialogs.h"
@@ -60,6 +61,18 @@ std::optional<FilePath> SaveUploadFile(const FilePath& folder, std::string_view 
   write_lines(writer);
   if (!writer.Finish()) return std::nullopt;
   return path;
+}
+
+bool SaveCardsAsUploadFile(int card_count, std::string_view file_name, std::string_view unit,
+                           const std::function<void(TextFileWriter&)>& write_lines) {
+  // The folder is made ready even when there is nothing to save.
+  const FilePath folder = UploadFolder();
+  if (card_count == 0) return true;
+  const std::optional<FilePath> path = SaveUploadFile(folder, file_name, write_lines);
+  if (!path) return false;
+  ShowNotice(FormatText("%s\n\n위 파일에 %d %.*s 저장 완료", path->UserText().c_str(), card_count,
+                        static_cast<int>(unit.size()), unit.data()));
+  return true;
 }
 
 }  // namespace tallyo

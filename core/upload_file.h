@@ -33,4 +33,12 @@ std::tm LocalTimeNow();
 std::optional<FilePath> SaveUploadFile(const FilePath& folder, std::string_view file_name,
                                        const std::function<void(TextFileWriter&)>& write_lines);
 
+// The save button of a reading screen holding `card_count` cards: the upload
+// folder is made ready, the file saved as SaveUploadFile does and the user
+// told "<file>\n\n위 파일에 <count> <unit> 저장 완료" (unit "명", "과목").
+// True when the screen is to be reset: saved, or nothing to save; false when
+// the dialog was cancelled or the write failed, and the cards stay.
+bool SaveCardsAsUploadFile(int card_count, std::string_view file_name, std::string_view unit,
+                           const std::function<void(TextFileWriter&)>& write_lines);
+
 }  // namespace tallyo

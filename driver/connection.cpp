@@ -6,8 +6,10 @@
 #include <cstring>
 
 #include "error_box.h"
+#include "protocol_steps.h"
 #include "read_routines.h"
 #include "varnel.h"
+#include "wait_handler.h"
 
 namespace varnel {
 
@@ -56,6 +58,18 @@ int32_t RunReadRoutine(int column_count, char* msg) {
   }
 }
 
+// The program's wait handler runs inside OmrRead: a call that would open,
+// close or read the port there is refused with an error box.
+bool RefusedInsideWait(const char* function) {
+  if (!InsideWaitHandler()) return false;
+  char title[64];
+  std::snprintf(title, sizeof title, "%s 호출오류", function);
+  ShowErrorBox(title,
+               "리더를 기다리는 중에는 부를 수 없습니다\n\n작업을 종료하시고 위 내용을 메모하여 "
+               "연락주시기 바랍니다");
+  return true;
+}
+
 }  // namespace
 }  // namespace varnel
 
@@ -65,6 +79,7 @@ extern "C" {
 
 int32_t OmrOpen(int32_t caller_id, int32_t reader_type, int32_t port, int32_t baud, int32_t parity,
                 int32_t data_bits, int32_t stop_bits) {
+  if (varnel::RefusedInsideWait("OmrOpen")) return -1;
   OmrClose();
   varnel::Connection& connection = Conn();
   connection.open = false;
@@ -102,6 +117,7 @@ int32_t OmrOpen(int32_t caller_id, int32_t reader_type, int32_t port, int32_t ba
 }
 
 int32_t OmrClose(void) {
+  if (varnel::RefusedInsideWait("OmrClose")) return 0;
   varnel::Connection& connection = Conn();
   if (!connection.open) return 0;
   connection.open = false;
@@ -124,7 +140,9 @@ int32_t OmrRead(int32_t column_count, char* message) {
   char scratch[varnel::kMessageSize];
   char* msg = message != nullptr ? message : scratch;
   msg[0] = '\0';
+  if (varnel::RefusedInsideWait("OmrRead")) return -1;
   varnel::Connection& connection = Conn();
+  connection.wait_stopped = false;
   std::memset(connection.cells, 0, sizeof connection.cells);
 
   if (!connection.open) {
@@ -141,7 +159,11 @@ int32_t OmrRead(int32_t column_count, char* message) {
     varnel::ShowErrorBox("OmrRead 오류", text);
     return -1;
   }
-  return varnel::RunReadRoutine(column_count, msg);
+  // A reader that went away may be back (a replugged cable): its port is
+  // opened again with the same settings, and the loss reported only while
+  // that fails.
+  if (connection.port.IsGone() && !connection.port.Reopen()) return varnel::FailNoByte(msg);
+  return varnel::DropRunOnBytes(varnel::RunReadRoutine(column_count, msg), column_count, msg);
 }
 
 int32_t OmrReject(int32_t) {

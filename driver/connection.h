@@ -18,6 +18,7 @@ struct Connection {
   int sensitivity = 0;   // darkness threshold of reader type 4
   int timing_check = 0;  // non-zero: reject sheets with another timing-mark count
   int byte_timeout_ms = 7000;
+  bool wait_stopped = false;  // the program stopped this read's wait for the reader
   SerialPort port;
   // Marks of the last sheet: cells[column - 1][line - 1], 1 = marked.
   uint8_t cells[kColumns][kLines] = {};

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "connection.h"
+#include "varnel.h"
 
 namespace varnel {
 namespace {
@@ -12,6 +13,21 @@ namespace {
 // A reply that overflows is read on to its end, but not for ever: a line that
 // streams garbage is cut off after this many bytes and the rest purged.
 constexpr int kMostBytesDropped = 65536;
+
+// Readers that are told how many columns to send: they are the ones that may
+// send more than that.
+bool IsToldTheColumnCount(int reader_type) {
+  switch (reader_type) {
+    case 0:
+    case 3:
+    case 4:
+    case 5:
+    case 9:
+      return false;
+    default:
+      return true;
+  }
+}
 
 // Reads to the terminator, keeping at most room bytes. drop_cr drops a CR
 // right before the terminator.
@@ -55,7 +71,11 @@ int ReadToTerminator(uint8_t* buffer, int room, uint8_t terminator, bool drop_cr
 
 void StartExchange(int clear_bytes) {
   std::memset(Conn().receive, 0, static_cast<size_t>(clear_bytes));
-  Conn().port.Purge();
+  // Bytes of an earlier reply that are still arriving would outlive the
+  // purge and pass for this one's.
+  SerialPort& port = Conn().port;
+  port.DropUntilQuiet(0, port.ReplyEndQuietUs(), Conn().byte_timeout_ms);
+  port.Purge();
 }
 
 void Send(uint8_t byte) {
@@ -67,11 +87,19 @@ void SendText(const char* text) {
 }
 
 int ReadByte() {
+  Connection& connection = Conn();
+  // A stopped wait gives up the whole read: no byte is waited for again.
+  if (connection.wait_stopped) return kTimedOut;
   uint8_t byte = 0;
-  if (Conn().port.ReadByte(Conn().byte_timeout_ms, &byte) != SerialPort::Wait::kByte) {
-    return kTimedOut;
+  switch (connection.port.ReadByte(connection.byte_timeout_ms, &byte)) {
+    case SerialPort::Wait::kByte:
+      return byte;
+    case SerialPort::Wait::kStopped:
+      connection.wait_stopped = true;
+      return kTimedOut;
+    default:
+      return kTimedOut;
   }
-  return byte;
 }
 
 int SendCommand(uint8_t prefix, const char* text, uint8_t suffix) {
@@ -112,6 +140,42 @@ int HexLevel(int character) {
   return 0;
 }
 
+const char* ShowBytes(const uint8_t* bytes, int count, char* out, size_t size) {
+  size_t used = 0;
+  for (int i = 0; i < count; ++i) {
+    const uint8_t byte = bytes[i];
+    const bool printable = byte >= 0x20 && byte <= 0x7E;
+    const size_t width = printable ? 1 : kShownByteWidth;
+    if (used + width >= size) break;
+    if (printable) {
+      out[used] = static_cast<char>(byte);
+    } else {
+      std::snprintf(out + used, size - used, "<0x%02X>", byte);
+    }
+    used += width;
+  }
+  out[used] = '\0';
+  return out;
+}
+
+int32_t DropRunOnBytes(int32_t result, int column_count, char* msg) {
+  SerialPort& port = Conn().port;
+  // A silent or vanished reader has nothing more to send, and a stopped read
+  // waits for nothing more.
+  if (result == -101 || port.lost() || Conn().wait_stopped) return result;
+  // A reader told the count may go on past it at once; any other only looks
+  // at what has come already.
+  const int64_t quiet_us = port.ReplyEndQuietUs();
+  const int64_t first_look_us = IsToldTheColumnCount(Conn().reader_type) ? quiet_us : 0;
+  if (port.DropUntilQuiet(first_look_us, quiet_us, Conn().byte_timeout_ms) == 0) return result;
+  if (result < 0) return result;  // failed already, with a text of its own
+  std::memset(Conn().cells, 0, sizeof Conn().cells);
+  return Fail(msg, -1,
+              "읽기 실패 - 리더가 요청(%d칼럼)보다 많은 자료를 보냈습니다\n\n카드설정의 '카드 "
+              "전체 칼럼수'가 카드의 타이밍마크 수와 같은지 확인하세요",
+              column_count);
+}
+
 int32_t Fail(char* msg, int32_t code, const char* format, ...) {
   va_list arguments;
   va_start(arguments, format);
@@ -121,6 +185,8 @@ int32_t Fail(char* msg, int32_t code, const char* format, ...) {
 }
 
 int32_t FailNoByte(char* msg) {
+  if (Conn().wait_stopped)
+    return Fail(msg, VARNEL_READ_STOPPED, "리더를 기다리다 읽기를 멈추었습니다");
   if (Conn().port.lost()) {
     return Fail(msg, -1,
                 "리더와의 연결이 끊어졌습니다. 통신케이블(USB 변환기)과 리더 전원을 "

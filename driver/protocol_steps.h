@@ -2,6 +2,7 @@
 // connection's byte timeout, and the failure texts every family uses.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 namespace varnel {
@@ -46,10 +47,26 @@ int ReadLfLine(uint8_t* buffer, int room);
 // Position of the character in "0123456789ABCDEF", 0 for any other.
 int HexLevel(int character);
 
+// Room ShowBytes needs per byte shown, and for a single byte with its 0.
+constexpr int kShownByteWidth = 6;  // "<0x9F>"
+constexpr int kShownByteSize = kShownByteWidth + 1;
+// The reader's bytes as a user can read them in a message: printable ASCII
+// as it is, any other byte as "<0xHH>" (a control or 8-bit byte would show as
+// a broken character). Stops early when `out` (size bytes, at least 1) is
+// full; returns out.
+const char* ShowBytes(const uint8_t* bytes, int count, char* out, size_t size);
+
+// The end of every exchange: bytes that keep arriving after the reply (a
+// reader that sends more than it was asked for) are dropped until the line
+// is quiet, so that they cannot pass for the next sheet's reply, and a sheet
+// that was read fails. Returns the read's result, or -1 with its text.
+int32_t DropRunOnBytes(int32_t result, int column_count, char* msg);
+
 // Failure helpers: write the text into msg and return the code.
 int32_t Fail(char* msg, int32_t code, const char* format, ...)
     __attribute__((format(printf, 3, 4)));
-// -101 for a silent reader; a vanished device gets its own text and -1.
+// -101 for a silent reader; a vanished device gets its own text and -1, a
+// wait the program stopped VARNEL_READ_STOPPED.
 int32_t FailNoByte(char* msg);
 int32_t FailTooLong(char* msg);
 // The timing-mark count text; returns -1.

@@ -28,12 +28,14 @@ const StatusWord kStatusWords[] = {
     {"SEN", -106, "센서에 이상이 있습니다(%s)"},
 };
 
-int32_t FailStatus(const uint8_t* reply, char* msg) {
+int32_t FailStatus(const uint8_t* reply, int length, char* msg) {
+  char shown[3 * kShownByteWidth + 1];
+  ShowBytes(reply, length, shown, sizeof shown);
   const char* text = reinterpret_cast<const char*>(reply);
   for (const StatusWord& word : kStatusWords) {
-    if (std::strcmp(text, word.reply) == 0) return Fail(msg, word.code, word.text, text);
+    if (std::strcmp(text, word.reply) == 0) return Fail(msg, word.code, word.text, shown);
   }
-  return Fail(msg, -1, "리더 오류입니다(%s)", text);
+  return Fail(msg, -1, "리더 오류입니다(%s)", shown);
 }
 
 }  // namespace
@@ -45,7 +47,7 @@ int32_t ReadEnq12(int column_count, char* msg) {
   const int k = ReadTerminated(reply, kReceiveBufferSize, kCr);
   if (k == kTimedOut) return FailNoByte(msg);
   if (k == kTooLong) return FailTooLong(msg);
-  if (k == 1 || k == 3) return FailStatus(reply, msg);
+  if (k == 1 || k == 3) return FailStatus(reply, k, msg);
 
   if (Conn().timing_check != 0 && k != 2 * column_count) {
     FailTimingCount(msg, column_count, k / 2);

@@ -25,9 +25,10 @@ int32_t ReadEnq48(int /*column_count*/, char* msg) {
   if (k == kTimedOut) return FailNoByte(msg);
   if (k == kTooLong) return FailTooLong(msg);
   if (k == 1) {
-    const char* text = reinterpret_cast<const char*>(reply);
-    if (reply[0] == 'S') return Fail(msg, -102, "용지가 없습니다(%s)", text);
-    return Fail(msg, -1, "리더 오류입니다(%s)", text);
+    char shown[kShownByteSize];
+    ShowBytes(reply, 1, shown, sizeof shown);
+    if (reply[0] == 'S') return Fail(msg, -102, "용지가 없습니다(%s)", shown);
+    return Fail(msg, -1, "리더 오류입니다(%s)", shown);
   }
   // The buffer was cleared up to both halves, so bytes not received are 0.
   for (int c = 1; c <= kBlockColumns; ++c) {

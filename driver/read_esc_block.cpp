@@ -8,6 +8,8 @@
 // is out of paper). ESC "READ" CR feeds the sheet; the reply is eight bytes
 // per column, ended by CR, each byte carrying six lines in its low bits
 // (bit 0 first), 48 lines per column.
+#include <cstring>
+
 #include "connection.h"
 #include "protocol_steps.h"
 #include "read_routines.h"
@@ -51,7 +53,10 @@ int QueryAndRead(int reader_type, uint8_t* status) {
   Conn().port.Purge();
   result = SendCommand(kEsc, "READ", kCr);
   if (result != 0) return result;
-  return ReadUntil(Conn().receive, kLargestReply, kCr);
+  // The reply is read to its CR, so that nothing of it is left to pass for
+  // bytes sent beyond it; the columns beyond 140 are dropped.
+  result = ReadTerminated(Conn().receive, kLargestReply, kCr);
+  return result == kTooLong ? kLargestReply : result;
 }
 
 int32_t FailQuery(int result, int reader_type, const uint8_t* status, char* msg) {
@@ -71,8 +76,12 @@ int32_t FailQuery(int result, int reader_type, const uint8_t* status, char* msg)
       return Fail(msg, -111, "리더상태에 오류가 있습니다");
     case kBadCommand:
       return Fail(msg, -108, "제어명령에 이상이 있습니다");
-    default:
-      return Fail(msg, -1, "리더 오류입니다(%s)", reinterpret_cast<const char*>(status));
+    default: {
+      char shown[kStatusLimit * kShownByteWidth + 1];
+      const size_t length = strnlen(reinterpret_cast<const char*>(status), kStatusLimit);
+      ShowBytes(status, static_cast<int>(length), shown, sizeof shown);
+      return Fail(msg, -1, "리더 오류입니다(%s)", shown);
+    }
   }
 }
 

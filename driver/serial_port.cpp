@@ -9,8 +9,12 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
+
+#include "wait_handler.h"
 
 namespace varnel {
 namespace {
@@ -20,10 +24,17 @@ constexpr int kWriteWaitMs = 1000;
 // Longest wait for queued bytes to leave before they are given up.
 constexpr int kDrainWaitMs = 1000;
 
-int64_t NowMs() {
+// Line speeds by baud code, as OmrOpen takes them.
+constexpr int64_t kBitsPerSecond[] = {9600, 19200, 38400, 115200};
+
+int64_t NowUs() {
   timespec now{};
   clock_gettime(CLOCK_MONOTONIC, &now);
-  return static_cast<int64_t>(now.tv_sec) * 1000 + now.tv_nsec / 1000000;
+  return static_cast<int64_t>(now.tv_sec) * 1000000 + now.tv_nsec / 1000;
+}
+
+int64_t NowMs() {
+  return NowUs() / 1000;
 }
 
 void DevicePath(int port_code, char* path, size_t size) {
@@ -73,13 +84,52 @@ bool SerialPort::Open(int port_code) {
   SetModemLines(fd, true);
   fd_ = fd;
   lost_ = false;
+  port_code_ = port_code;
   received_next_ = received_end_ = 0;
   return true;
+}
+
+bool SerialPort::IsGone() {
+  if (lost_) return true;
+  if (fd_ < 0) return false;
+  pollfd line{fd_, POLLIN, 0};
+  if (poll(&line, 1, 0) > 0 && (line.revents & (POLLHUP | POLLERR | POLLNVAL))) MarkLost();
+  return lost_;
+}
+
+bool SerialPort::Reopen() {
+  Release();
+  if (!Open(port_code_)) {
+    lost_ = true;
+    return false;
+  }
+  SetLineFormat(line_format_[0], line_format_[1], line_format_[2], line_format_[3]);
+  return true;
+}
+
+void SerialPort::MarkLost() {
+  lost_ = true;
+  Release();
+}
+
+void SerialPort::Release() {
+  received_next_ = received_end_ = 0;
+  if (fd_ < 0) return;
+  // The exclusive flag belongs to the line, not to our descriptor: a
+  // pseudo-terminal keeps it after we close, so take it away first.
+  ioctl(fd_, TIOCNXCL);
+  close(fd_);
+  fd_ = -1;
 }
 
 void SerialPort::SetLineFormat(int baud_code, int parity_code, int data_bits_code,
                                int stop_bits_code) {
   static const speed_t kSpeeds[] = {B9600, B19200, B38400, B115200};
+  static_assert(std::size(kSpeeds) == std::size(kBitsPerSecond));
+  line_format_[0] = baud_code;
+  line_format_[1] = parity_code;
+  line_format_[2] = data_bits_code;
+  line_format_[3] = stop_bits_code;
   termios line{};
   if (fd_ < 0 || tcgetattr(fd_, &line) != 0) return;
   cfsetispeed(&line, kSpeeds[baud_code]);
@@ -114,20 +164,22 @@ void SerialPort::LetOutputDrain() {
 
 void SerialPort::WriteByte(uint8_t byte) {
   if (fd_ < 0 || lost_) return;
+  last_arrival_us_ = -1;  // what comes next is the reply to this
+  longest_pause_us_ = 0;
   const int64_t deadline = NowMs() + kWriteWaitMs;
   for (;;) {
     ssize_t written = write(fd_, &byte, 1);
     if (written == 1) return;
     if (written < 0 && errno == EINTR) continue;
     if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
-      lost_ = true;
+      MarkLost();
       return;
     }
     const int64_t left = deadline - NowMs();
     if (left <= 0) return;  // the reader does not take bytes; its silence shows later
     pollfd ready{fd_, POLLOUT, 0};
     if (poll(&ready, 1, static_cast<int>(left)) > 0 && (ready.revents & (POLLERR | POLLNVAL))) {
-      lost_ = true;
+      MarkLost();
       return;
     }
   }
@@ -139,11 +191,19 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
     return Wait::kByte;
   }
   if (fd_ < 0 || lost_) return Wait::kLost;
-  const int64_t deadline = NowMs() + timeout_ms;
+  const int64_t start = NowMs();
+  const int64_t deadline = start + timeout_ms;
+  // Without a handler the wait needs no waking up on the way.
+  int64_t next_handler_call = HasWaitHandler() ? start + kWaitHandlerEveryMs : deadline;
   bool hung_up = false;
   for (;;) {
     ssize_t count = read(fd_, received_, sizeof received_);
     if (count > 0) {
+      const int64_t now = NowUs();
+      if (last_arrival_us_ >= 0) {
+        longest_pause_us_ = std::max(longest_pause_us_, now - last_arrival_us_);
+      }
+      last_arrival_us_ = now;
       received_next_ = 1;
       received_end_ = static_cast<size_t>(count);
       *byte = received_[0];
@@ -152,20 +212,26 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
     // 0 bytes from a non-blocking line means hang-up; EIO is a vanished
     // device or a closed pseudo-terminal peer.
     if (count == 0 || hung_up || (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
-      lost_ = true;
+      MarkLost();
       return Wait::kLost;
     }
-    const int64_t left = deadline - NowMs();
-    if (left <= 0) return Wait::kTimeout;
+    const int64_t now = NowMs();
+    if (now >= deadline) return Wait::kTimeout;
+    if (now >= next_handler_call) {
+      if (!KeepWaiting(static_cast<int>(now - start))) return Wait::kStopped;
+      // The handler may have taken a while: look for bytes before waiting on.
+      next_handler_call = NowMs() + kWaitHandlerEveryMs;
+      continue;
+    }
     pollfd ready{fd_, POLLIN, 0};
-    int result = poll(&ready, 1, static_cast<int>(left));
+    int result = poll(&ready, 1, static_cast<int>(std::min(deadline, next_handler_call) - now));
     if (result < 0 && errno != EINTR) {
-      lost_ = true;
+      MarkLost();
       return Wait::kLost;
     }
     if (result > 0) {
       if (ready.revents & POLLNVAL) {
-        lost_ = true;
+        MarkLost();
         return Wait::kLost;
       }
       // Take what is still there; if nothing is, the next pass reports it.
@@ -174,17 +240,51 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
   }
 }
 
-void SerialPort::Close() {
-  if (fd_ < 0) return;
-  Purge();
-  SetModemLines(fd_, false);
-  // The exclusive flag belongs to the line, not to our descriptor: a
-  // pseudo-terminal keeps it after we close, so take it away first.
-  ioctl(fd_, TIOCNXCL);
-  close(fd_);
-  fd_ = -1;
-  lost_ = false;
+int64_t SerialPort::ReplyEndQuietUs() const {
+  // Ten bits a byte (start, eight data, stop) is near enough for every format.
+  const int64_t byte_us = 10 * 1000000 / kBitsPerSecond[baud_code()];
+  return std::clamp<int64_t>(2 * longest_pause_us_, 3 * byte_us, 50000);
+}
+
+size_t SerialPort::DropUntilQuiet(int64_t first_look_us, int64_t quiet_us, int most_ms) {
+  size_t dropped = received_end_ - received_next_;
   received_next_ = received_end_ = 0;
+  const int64_t deadline = NowUs() + int64_t{most_ms} * 1000;
+  while (fd_ >= 0 && !lost_) {
+    const int64_t left = deadline - NowUs();
+    if (left <= 0) {
+      tcflush(fd_, TCIFLUSH);
+      break;
+    }
+    const int64_t wait = std::min(dropped == 0 ? first_look_us : quiet_us, left);
+    const timespec timeout{static_cast<time_t>(wait / 1000000),
+                           static_cast<long>(wait % 1000000 * 1000)};
+    pollfd ready{fd_, POLLIN, 0};
+    const int result = ppoll(&ready, 1, &timeout, nullptr);
+    if (result == 0) break;  // quiet
+    if (result < 0) {
+      if (errno == EINTR) continue;
+      MarkLost();
+      break;
+    }
+    const ssize_t count = read(fd_, received_, sizeof received_);
+    if (count > 0) {
+      dropped += static_cast<size_t>(count);
+    } else if (count == 0 || (ready.revents & (POLLHUP | POLLERR | POLLNVAL)) ||
+               (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
+      MarkLost();
+    }
+  }
+  return dropped;
+}
+
+void SerialPort::Close() {
+  if (fd_ >= 0) {
+    Purge();
+    SetModemLines(fd_, false);
+  }
+  Release();
+  lost_ = false;
 }
 
 }  // namespace varnel

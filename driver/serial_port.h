@@ -8,7 +8,7 @@ namespace varnel {
 
 class SerialPort {
  public:
-  enum class Wait { kByte, kTimeout, kLost };
+  enum class Wait { kByte, kTimeout, kLost, kStopped };
 
   // Opens COM(port_code + 1) for this process alone: raw 8-bit line, no flow
   // control, DTR and RTS raised. COMn is /dev/ttyS(n-1) unless the environment
@@ -16,24 +16,59 @@ class SerialPort {
   bool Open(int port_code);
   // Codes as OmrOpen takes them; the result is not checked.
   void SetLineFormat(int baud_code, int parity_code, int data_bits_code, int stop_bits_code);
+  // True when the device has gone away, whether a read or write met it or the
+  // line reports a hang-up while nobody was using it.
+  bool IsGone();
+  // Opens the port of the last Open again with the last line format: a
+  // replugged adapter comes back under the same name. False (and lost())
+  // while the device is still missing.
+  bool Reopen();
   // Discards what was received; lets out what is still waiting to be sent.
   void Purge();
   void WriteByte(uint8_t byte);
   // Takes one received byte, waiting at most timeout_ms for it to arrive.
+  // While it waits it calls the program's wait handler (kStopped when that
+  // asks to stop).
   Wait ReadByte(int timeout_ms, uint8_t* byte);
+  // Takes and drops whatever is still arriving: looks for first_look_us
+  // (0: only at what is there), and once something came, until the line has
+  // been quiet for quiet_us (for at most most_ms in all, after which the rest
+  // is purged). Returns the number of bytes dropped, those received already
+  // but not yet taken included.
+  size_t DropUntilQuiet(int64_t first_look_us, int64_t quiet_us, int most_ms);
+  // How long the line must stay quiet before a reply counts as ended: twice
+  // the longest pause between the bytes of the reply since our last write,
+  // at least three byte times at the line's speed and at most 50 ms. (A
+  // reader sends its reply in one stream; a USB adapter passes it on in
+  // bursts.)
+  int64_t ReplyEndQuietUs() const;
   void Close();
 
   // The device went away (unplugged adapter, peer closed); every later read
-  // reports kLost at once.
+  // reports kLost at once, until Reopen succeeds.
   bool lost() const { return lost_; }
 
  private:
   void LetOutputDrain();
+  // The device is gone: its descriptor is let go at once, so that the system
+  // can give a replugged adapter its old name again.
+  void MarkLost();
+  void Release();
 
   int fd_ = -1;
   bool lost_ = false;
+  int baud_code() const {
+    return line_format_[0] >= 0 && line_format_[0] <= 3 ? line_format_[0] : 0;
+  }
+
+  int port_code_ = 0;
+  int line_format_[4] = {};  // baud, parity, data bits, stop bits codes
   // Bytes taken from the device but not yet handed out, so that a long reply
   // costs a handful of system calls instead of one per byte.
+  // Arrival of the last bytes of the reply since our last write, and the
+  // longest pause between its bytes; -1: nothing arrived since.
+  int64_t last_arrival_us_ = -1;
+  int64_t longest_pause_us_ = 0;
   uint8_t received_[4096] = {};
   size_t received_next_ = 0;
   size_t received_end_ = 0;

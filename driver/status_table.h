@@ -1,5 +1,5 @@
 // Status tables: how a reader's status character maps to a result code and
-// its text ("...(%c)", formatted with the character).
+// its text ("...(%s)", formatted with the character as ShowBytes shows it).
 #pragma once
 
 #include <cstddef>
@@ -24,7 +24,7 @@ const StatusRow* FindStatus(const StatusRow (&table)[N], int status) {
   return nullptr;
 }
 
-// Writes the row's text, or "리더 오류입니다(%c)" without a row, and returns the code.
+// Writes the row's text, or "리더 오류입니다(%s)" without a row, and returns the code.
 int32_t FailStatus(const StatusRow* row, int status, char* msg);
 
 }  // namespace varnel

@@ -41,43 +41,43 @@ TFormVlCardChange::TFormVlCardChange(QWidget* parent)
   setWindowTitle(QStringLiteral("반, 번호 수정"));
   setModal(true);
 
-  Label1 = new QLabel(this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setWordWrap(true);
-  Label1->setTextFormat(Qt::PlainText);
-  Edit1 = MakeTwoDigitEdit(this, "Edit1", QStringLiteral("반"));
-  Edit2 = MakeTwoDigitEdit(this, "Edit2", QStringLiteral("번"));
+  prompt_label = new QLabel(this);
+  prompt_label->setObjectName(QStringLiteral("Label1"));
+  prompt_label->setWordWrap(true);
+  prompt_label->setTextFormat(Qt::PlainText);
+  class_box = MakeTwoDigitEdit(this, "Edit1", QStringLiteral("반"));
+  number_box = MakeTwoDigitEdit(this, "Edit2", QStringLiteral("번"));
   auto* class_label = new QLabel(QStringLiteral("반"), this);
   class_label->setObjectName(QStringLiteral("Label2"));
   auto* number_label = new QLabel(QStringLiteral("번"), this);
   number_label->setObjectName(QStringLiteral("Label3"));
-  BitBtn1 = MakeDialogButton(this, "BitBtn1", QStringLiteral(" 확인"));
-  BitBtn2 = MakeDialogButton(this, "BitBtn2", QStringLiteral(" 취소"));
+  ok_button = MakeDialogButton(this, "BitBtn1", QStringLiteral(" 확인"));
+  cancel_button = MakeDialogButton(this, "BitBtn2", QStringLiteral(" 취소"));
 
   auto* fields = new QHBoxLayout;
-  fields->addWidget(Edit1);
+  fields->addWidget(class_box);
   fields->addWidget(class_label);
   fields->addSpacing(12);
-  fields->addWidget(Edit2);
+  fields->addWidget(number_box);
   fields->addWidget(number_label);
   fields->addStretch();
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(BitBtn1);
-  buttons->addWidget(BitBtn2);
+  buttons->addWidget(ok_button);
+  buttons->addWidget(cancel_button);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Label1);
+  layout->addWidget(prompt_label);
   layout->addLayout(fields);
   layout->addLayout(buttons);
   setMinimumWidth(280);
-  setTabOrder(Edit1, Edit2);
-  setTabOrder(Edit2, BitBtn1);
-  setTabOrder(BitBtn1, BitBtn2);
+  setTabOrder(class_box, number_box);
+  setTabOrder(number_box, ok_button);
+  setTabOrder(ok_button, cancel_button);
 
-  Edit1->installEventFilter(this);
-  Edit2->installEventFilter(this);
-  connect(BitBtn1, &QPushButton::clicked, this, &TFormVlCardChange::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &TFormVlCardChange::BitBtn2Click);
+  class_box->installEventFilter(this);
+  number_box->installEventFilter(this);
+  connect(ok_button, &QPushButton::clicked, this, &TFormVlCardChange::Confirm);
+  connect(cancel_button, &QPushButton::clicked, this, &TFormVlCardChange::Cancel);
 }
 
 std::optional<ClassAndNumber> TFormVlCardChange::Ask(const QString& prompt) {
@@ -88,24 +88,24 @@ std::optional<ClassAndNumber> TFormVlCardChange::Ask(const QString& prompt) {
 }
 
 void TFormVlCardChange::FormShow(const QString& prompt) {
-  Label1->setText(prompt);
-  Edit1->clear();
-  Edit2->clear();
-  Edit1->setFocus();
+  prompt_label->setText(prompt);
+  class_box->clear();
+  number_box->clear();
+  class_box->setFocus();
   confirmed_ = false;
   value_ = ClassAndNumber{};
 }
 
-void TFormVlCardChange::BitBtn1Click() {
-  const int class_no = FieldValue(Edit1);
-  const int number = FieldValue(Edit2);
+void TFormVlCardChange::Confirm() {
+  const int class_no = FieldValue(class_box);
+  const int number = FieldValue(number_box);
   if (class_no < 1 || class_no > 30 || number < 1 || number > 75) return;
   value_ = ClassAndNumber{class_no, number};
   confirmed_ = true;
   accept();
 }
 
-void TFormVlCardChange::BitBtn2Click() {
+void TFormVlCardChange::Cancel() {
   reject();
 }
 

@@ -26,18 +26,19 @@ class TFormVlCardChange : public QDialog {
   void FormShow(const QString& prompt);
   // " 확인": accepted only for class 1..30 and number 1..75; otherwise
   // nothing happens and the dialog stays open.
-  void BitBtn1Click();
+  void Confirm();
   // " 취소" (and Escape).
-  void BitBtn2Click();
+  void Cancel();
 
   bool confirmed() const { return confirmed_; }
   ClassAndNumber value() const { return value_; }
 
-  QLabel* Label1;    // the prompt
-  QLineEdit* Edit1;  // class
-  QLineEdit* Edit2;  // number
-  QPushButton* BitBtn1;
-  QPushButton* BitBtn2;
+  // Designer names as object names: "Label1", "Edit1", "Edit2", "BitBtn1", "BitBtn2".
+  QLabel* prompt_label;
+  QLineEdit* class_box;
+  QLineEdit* number_box;
+  QPushButton* ok_button;
+  QPushButton* cancel_button;
 
  protected:
   void reject() override;

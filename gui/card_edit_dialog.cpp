@@ -17,30 +17,30 @@ TFormVlCardEdit::TFormVlCardEdit(QWidget* parent)
   setObjectName(QStringLiteral("TFormVlCardEdit"));
   setModal(true);
 
-  Label1 = new QLabel(this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setWordWrap(true);
-  Label1->setTextFormat(Qt::PlainText);
-  Edit1 = new QLineEdit(this);
-  Edit1->setObjectName(QStringLiteral("Edit1"));
-  Edit1->setMaxLength(6);
-  BitBtn1 = MakeDialogButton(this, "BitBtn1", QStringLiteral(" 확인"));
-  BitBtn1->setDefault(true);  // Enter in the field presses it
-  BitBtn2 = MakeDialogButton(this, "BitBtn2", QStringLiteral(" 취소"));
-  BitBtn2->setAutoDefault(false);
+  prompt_label = new QLabel(this);
+  prompt_label->setObjectName(QStringLiteral("Label1"));
+  prompt_label->setWordWrap(true);
+  prompt_label->setTextFormat(Qt::PlainText);
+  value_box = new QLineEdit(this);
+  value_box->setObjectName(QStringLiteral("Edit1"));
+  value_box->setMaxLength(6);
+  ok_button = MakeDialogButton(this, "BitBtn1", QStringLiteral(" 확인"));
+  ok_button->setDefault(true);  // Enter in the field presses it
+  cancel_button = MakeDialogButton(this, "BitBtn2", QStringLiteral(" 취소"));
+  cancel_button->setAutoDefault(false);
 
   auto* buttons = new QHBoxLayout;
   buttons->addStretch();
-  buttons->addWidget(BitBtn1);
-  buttons->addWidget(BitBtn2);
+  buttons->addWidget(ok_button);
+  buttons->addWidget(cancel_button);
   auto* layout = new QVBoxLayout(this);
-  layout->addWidget(Label1);
-  layout->addWidget(Edit1);
+  layout->addWidget(prompt_label);
+  layout->addWidget(value_box);
   layout->addLayout(buttons);
   setMinimumWidth(280);
 
-  connect(BitBtn1, &QPushButton::clicked, this, &TFormVlCardEdit::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &TFormVlCardEdit::BitBtn2Click);
+  connect(ok_button, &QPushButton::clicked, this, &TFormVlCardEdit::Confirm);
+  connect(cancel_button, &QPushButton::clicked, this, &TFormVlCardEdit::Cancel);
 }
 
 std::optional<std::string> TFormVlCardEdit::Ask(const QString& caption, const QString& prompt) {
@@ -52,16 +52,16 @@ std::optional<std::string> TFormVlCardEdit::Ask(const QString& caption, const QS
 
 void TFormVlCardEdit::FormShow(const QString& caption, const QString& prompt) {
   setWindowTitle(caption);
-  Label1->setText(prompt);
-  Edit1->clear();
-  Edit1->setAccessibleName(prompt);
-  Edit1->setFocus();
+  prompt_label->setText(prompt);
+  value_box->clear();
+  value_box->setAccessibleName(prompt);
+  value_box->setFocus();
   confirmed_ = false;
   text_.clear();
 }
 
-void TFormVlCardEdit::BitBtn1Click() {
-  std::string text = ToCp949(Edit1->text());
+void TFormVlCardEdit::Confirm() {
+  std::string text = ToCp949(value_box->text());
   RemoveChar(text, ' ');
   if (IsBlank(text)) return;
   confirmed_ = true;
@@ -69,7 +69,7 @@ void TFormVlCardEdit::BitBtn1Click() {
   accept();
 }
 
-void TFormVlCardEdit::BitBtn2Click() {
+void TFormVlCardEdit::Cancel() {
   reject();
 }
 

@@ -25,17 +25,18 @@ class TFormVlCardEdit : public QDialog {
   // Title, prompt, an empty field with the focus, not confirmed.
   void FormShow(const QString& caption, const QString& prompt);
   // " 확인": a blank field keeps the dialog open.
-  void BitBtn1Click();
+  void Confirm();
   // " 취소" (and Escape).
-  void BitBtn2Click();
+  void Cancel();
 
   bool confirmed() const { return confirmed_; }
   const std::string& text() const { return text_; }
 
-  QLabel* Label1;
-  QLineEdit* Edit1;
-  QPushButton* BitBtn1;
-  QPushButton* BitBtn2;
+  // Designer names as object names: "Label1", "Edit1", "BitBtn1", "BitBtn2".
+  QLabel* prompt_label;
+  QLineEdit* value_box;
+  QPushButton* ok_button;
+  QPushButton* cancel_button;
 
  protected:
   void reject() override;

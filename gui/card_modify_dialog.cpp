@@ -94,46 +94,46 @@ TFormVlCardModify::TFormVlCardModify(QWidget* parent)
   setObjectName(QStringLiteral("TFormVlCardModify"));
   setModal(true);
 
-  Label1 = new QLabel(this);
-  Label1->setObjectName(QStringLiteral("Label1"));
-  Label1->setWordWrap(true);
-  Label1->setTextFormat(Qt::PlainText);
-  Label1->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
-  Label2 = new QLabel(QStringLiteral("오류 문항만 수정 가능함"), this);
-  Label2->setObjectName(QStringLiteral("Label2"));
-  Label2->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
+  questions_label = new QLabel(this);
+  questions_label->setObjectName(QStringLiteral("Label1"));
+  questions_label->setWordWrap(true);
+  questions_label->setTextFormat(Qt::PlainText);
+  questions_label->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+  banner_label = new QLabel(QStringLiteral("오류 문항만 수정 가능함"), this);
+  banner_label->setObjectName(QStringLiteral("Label2"));
+  banner_label->setStyleSheet(QStringLiteral("color: red; font-weight: bold;"));
 
-  Table1 = new CorrectionTable(this);
-  Table1->setObjectName(QStringLiteral("Table1"));
-  Table1->setAccessibleName(QStringLiteral("오류 문항 수정"));
-  Table1->setColumnCount(3);
-  Table1->setHorizontalHeaderLabels(
+  table = new CorrectionTable(this);
+  table->setObjectName(QStringLiteral("Table1"));
+  table->setAccessibleName(QStringLiteral("오류 문항 수정"));
+  table->setColumnCount(3);
+  table->setHorizontalHeaderLabels(
       {QStringLiteral("문항"), QStringLiteral("학생 표기"), QStringLiteral("오류 내용")});
-  Table1->verticalHeader()->hide();
-  Table1->verticalHeader()->setDefaultSectionSize(22);
-  Table1->horizontalHeader()->setStretchLastSection(true);
-  Table1->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
-  Table1->setSelectionMode(QAbstractItemView::SingleSelection);
-  Table1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
-                          QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
-  Table1->setColumnWidth(kQuestionColumn, 60);
-  Table1->setColumnWidth(kAnswerColumn, 90);
-  Table1->setColumnWidth(kErrorColumn, 100);
-  Table1->setMinimumWidth(275);
+  table->verticalHeader()->hide();
+  table->verticalHeader()->setDefaultSectionSize(22);
+  table->horizontalHeader()->setStretchLastSection(true);
+  table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+  table->setSelectionMode(QAbstractItemView::SingleSelection);
+  table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                         QAbstractItemView::AnyKeyPressed | QAbstractItemView::SelectedClicked);
+  table->setColumnWidth(kQuestionColumn, 60);
+  table->setColumnWidth(kAnswerColumn, 90);
+  table->setColumnWidth(kErrorColumn, 100);
+  table->setMinimumWidth(275);
 
-  BitBtn1 = MakeDialogButton(this, "BitBtn1", QStringLiteral(" 수정한 내용으로 저장"));
-  BitBtn1->setAutoDefault(false);
-  BitBtn2 = MakeDialogButton(this, "BitBtn2", QStringLiteral(" 카드 입력 취소"));
-  BitBtn2->setAutoDefault(false);
+  save_button = MakeDialogButton(this, "BitBtn1", QStringLiteral(" 수정한 내용으로 저장"));
+  save_button->setAutoDefault(false);
+  cancel_button = MakeDialogButton(this, "BitBtn2", QStringLiteral(" 카드 입력 취소"));
+  cancel_button->setAutoDefault(false);
 
   auto* left = new QVBoxLayout;
-  left->addWidget(Label1);
-  left->addWidget(Table1, 1);
+  left->addWidget(questions_label);
+  left->addWidget(table, 1);
   auto* right = new QVBoxLayout;
-  right->addWidget(Label2);
+  right->addWidget(banner_label);
   right->addSpacing(16);
-  right->addWidget(BitBtn1);
-  right->addWidget(BitBtn2);
+  right->addWidget(save_button);
+  right->addWidget(cancel_button);
   right->addStretch();
   auto* layout = new QHBoxLayout(this);
   layout->addLayout(left, 1);
@@ -146,9 +146,9 @@ TFormVlCardModify::TFormVlCardModify(QWidget* parent)
   }
   resize(500, height);
 
-  connect(Table1, &QTableWidget::itemChanged, this, &TFormVlCardModify::AnswerEdited);
-  connect(BitBtn1, &QPushButton::clicked, this, &TFormVlCardModify::BitBtn1Click);
-  connect(BitBtn2, &QPushButton::clicked, this, &TFormVlCardModify::BitBtn2Click);
+  connect(table, &QTableWidget::itemChanged, this, &TFormVlCardModify::AnswerEdited);
+  connect(save_button, &QPushButton::clicked, this, &TFormVlCardModify::SaveCorrections);
+  connect(cancel_button, &QPushButton::clicked, this, &TFormVlCardModify::Cancel);
 }
 
 bool TFormVlCardModify::Ask(const QString& caption, std::span<const int> statuses,
@@ -172,12 +172,12 @@ void TFormVlCardModify::SetCall(const QString& caption, std::span<const int> sta
 void TFormVlCardModify::FormShow() {
   setWindowTitle(caption_);
   saved_ = false;
-  Table1->EndEdit();
+  table->EndEdit();
 
   building_ = true;
   const int count = static_cast<int>(statuses_.size());
-  Table1->clearContents();
-  Table1->setRowCount(count);
+  table->clearContents();
+  table->setRowCount(count);
   initial_texts_.assign(statuses_.size(), QString());
   QStringList flagged;
   const Qt::ItemFlags locked = Qt::ItemIsEnabled;
@@ -190,15 +190,15 @@ void TFormVlCardModify::FormShow() {
     if (status == 1) error = QStringLiteral("공백 응답");
     if (status == 2) error = QStringLiteral("중복 응답");
     if (status == 1 || status == 2) flagged << QString::number(row + 1);
-    Table1->setItem(row, kQuestionColumn, MakeItem(QString::number(row + 1), locked));
-    Table1->setItem(row, kAnswerColumn, MakeItem(answer, editable));
-    Table1->setItem(row, kErrorColumn, MakeItem(error, Qt::ItemIsEnabled | Qt::ItemIsSelectable));
+    table->setItem(row, kQuestionColumn, MakeItem(QString::number(row + 1), locked));
+    table->setItem(row, kAnswerColumn, MakeItem(answer, editable));
+    table->setItem(row, kErrorColumn, MakeItem(error, Qt::ItemIsEnabled | Qt::ItemIsSelectable));
   }
-  Label1->setText(QStringLiteral("오류 문항 : ") + flagged.join(QStringLiteral(", ")));
+  questions_label->setText(QStringLiteral("오류 문항 : ") + flagged.join(QStringLiteral(", ")));
   building_ = false;
 
-  if (count > 0) Table1->setCurrentCell(0, kAnswerColumn);
-  Table1->setFocus();
+  if (count > 0) table->setCurrentCell(0, kAnswerColumn);
+  table->setFocus();
 }
 
 void TFormVlCardModify::AnswerEdited(QTableWidgetItem* item) {
@@ -215,21 +215,21 @@ void TFormVlCardModify::AnswerEdited(QTableWidgetItem* item) {
   building_ = false;
 }
 
-void TFormVlCardModify::BitBtn1Click() {
-  Table1->EndEdit();
+void TFormVlCardModify::SaveCorrections() {
+  table->EndEdit();
   for (size_t row = 0; row < answer_sets_.size(); ++row) {
-    answer_sets_[row] = AnswerSetOf(Table1->item(static_cast<int>(row), kAnswerColumn)->text());
+    answer_sets_[row] = AnswerSetOf(table->item(static_cast<int>(row), kAnswerColumn)->text());
   }
   saved_ = true;
   accept();
 }
 
-void TFormVlCardModify::BitBtn2Click() {
+void TFormVlCardModify::Cancel() {
   reject();
 }
 
 void TFormVlCardModify::reject() {
-  Table1->EndEdit();
+  table->EndEdit();
   saved_ = false;
   QDialog::reject();
 }

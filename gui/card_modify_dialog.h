@@ -51,19 +51,20 @@ class TFormVlCardModify : public QDialog {
   // Title, not saved, and the rows and the label rebuilt from the call.
   void FormShow();
   // " 수정한 내용으로 저장".
-  void BitBtn1Click();
+  void SaveCorrections();
   // " 카드 입력 취소".
-  void BitBtn2Click();
+  void Cancel();
 
   bool saved() const { return saved_; }
   // The answer sets: as they came, or as corrected once saved.
   const std::vector<int>& answer_sets() const { return answer_sets_; }
 
-  QLabel* Label1;  // "오류 문항 : ..."
-  QLabel* Label2;  // the red banner
-  CorrectionTable* Table1;
-  QPushButton* BitBtn1;
-  QPushButton* BitBtn2;
+  // Designer names as object names: "Label1", "Label2", "Table1", "BitBtn1", "BitBtn2".
+  QLabel* questions_label;  // "오류 문항 : ..."
+  QLabel* banner_label;     // the red banner
+  CorrectionTable* table;
+  QPushButton* save_button;
+  QPushButton* cancel_button;
 
  protected:
   void reject() override;

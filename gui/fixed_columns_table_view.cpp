@@ -182,4 +182,8 @@ void FixedColumnsTableView::scrollTo(const QModelIndex& index, ScrollHint hint) 
   }
 }
 
+void FixedColumnsTableView::ScrollToRow(int row) {
+  scrollTo(model()->index(row, std::max(currentIndex().column(), 0)));
+}
+
 }  // namespace tallyo

@@ -36,6 +36,10 @@ class FixedColumnsTableView : public QTableView {
 
   // The view that shows the fixed columns.
   QTableView* fixedPart() const { return fixed_; }
+  // The first column that scrolls sideways.
+  int fixedColumnCount() const { return fixed_columns_; }
+  // Brings `row` into sight in the current column.
+  void ScrollToRow(int row);
 
  protected:
   void updateGeometries() override;

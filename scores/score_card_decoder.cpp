@@ -137,10 +137,10 @@ int AcceptScoreCard(const ScoreCardReading& card, const LayoutRecord& layout,
   return 0;
 }
 
-int DecodeScoreCard(const LayoutRecord& layout, const ScoreSelection& selection,
+int DecodeScoreCard(SheetMarks& marks, const LayoutRecord& layout, const ScoreSelection& selection,
                     ScoreCardList& list) {
-  return AcceptScoreCard(ReadScoreCard(layout, selection, SchoolKind, ForceDepartmentOne), layout,
-                         selection, list);
+  return AcceptScoreCard(ReadScoreCard(marks, layout, selection, SchoolKind, ForceDepartmentOne),
+                         layout, selection, list);
 }
 
 }  // namespace tallyo

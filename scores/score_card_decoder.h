@@ -16,8 +16,8 @@ namespace tallyo {
 int AcceptScoreCard(const ScoreCardReading& card, const LayoutRecord& layout,
                     const ScoreSelection& selection, ScoreCardList& list);
 
-// Reads the sheet just read and accepts it.
-int DecodeScoreCard(const LayoutRecord& layout, const ScoreSelection& selection,
+// Reads the marks of the sheet just read and accepts it.
+int DecodeScoreCard(SheetMarks& marks, const LayoutRecord& layout, const ScoreSelection& selection,
                     ScoreCardList& list);
 
 }  // namespace tallyo

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/digit_field_reader.h"
 #include "core/layout_items.h"
 #include "core/text_helpers.h"
-#include "varnel.h"
 
 namespace tallyo {
 namespace {
@@ -15,152 +15,115 @@ constexpr int kTimingMarkSetting = 1;         // 0 below the card, 1 above it
 constexpr int kIdentityDirectionSetting = 2;  // department, grade, class, number group
 constexpr int kSubjectDirectionSetting = 3;
 constexpr int kScoreDirectionSetting = 5;
-constexpr int kVertical = 0;  // "세로방향"
 
 namespace items = score_items;
+using Block = items::ScoreBlockItems;
 
-// Where a field's digits are read and how the reading moves on.
-class DigitReader {
- public:
-  DigitReader(bool vertical, int column, int line, int skip_column, int skip_line, int line_sign)
-      : vertical_(vertical),
-        column_(column),
-        line_(line),
-        column_step_((skip_column + 1) * -line_sign),
-        line_step_((skip_line + 1) * line_sign) {}
-
-  // Mark position of the next digit of `count` positions: 0-based, -1 none, -2 several.
-  int Next(int count) {
-    int position;
-    if (vertical_) {
-      position = OmrPosLin(column_, line_, count, line_step_);
-      column_ += column_step_;
-    } else {
-      position = OmrPosCol(column_, line_, count, column_step_);
-      line_ += line_step_;
-    }
-    return position;
-  }
-
- private:
-  bool vertical_;
-  int column_;
-  int line_;
-  int column_step_;
-  int line_step_;
-};
-
-// Header character of a mark position counted from `first`; a position past
-// '9' has no digit and counts as several marks.
-char HeaderChar(int position, char first) {
-  if (position == -1) return 'B';
-  if (position < 0 || position > '9' - first) return '*';
-  return static_cast<char>(first + position);
-}
-
+// A score digit: ' ' without a mark, '*' with several.
 char ScoreChar(int position) {
-  if (position == -1) return ' ';
-  return position >= 0 && position <= 9 ? static_cast<char>('0' + position) : '*';
+  return position == -1 ? ' ' : DigitChar(position, '0');
 }
 
+// The fields of one sheet, read from the layout's places.
 class ScoreCardReader {
  public:
-  explicit ScoreCardReader(const LayoutRecord& layout)
-      : layout_(layout), line_sign_(layout.Setting(kTimingMarkSetting) == 1 ? 1 : -1) {}
+  ScoreCardReader(const LayoutRecord& layout, SheetMarks& marks)
+      : layout_(layout), marks_(marks), line_sign_(LineSign(layout.Setting(kTimingMarkSetting))) {}
 
-  DigitReader Field(const FieldItems& items, int direction_setting) const {
-    FieldPlace field = layout_.Field(items);
-    return Digits(direction_setting, field.column, field.line, field.skip_column, field.skip_line);
-  }
-  DigitReader Digits(int direction_setting, int column, int line, int skip_column,
-                     int skip_line) const {
-    return DigitReader(layout_.Setting(direction_setting) == kVertical, column, line, skip_column,
-                       skip_line, line_sign_);
+  // A field of digits in the direction of a layout setting.
+  DigitFieldReader Field(int direction_setting, const FieldItems& field) {
+    marks_.NoteField(field.column);
+    return DigitFieldReader(marks_, layout_.Setting(direction_setting), layout_.Field(field),
+                            line_sign_);
   }
 
-  std::string Grade() const {
-    return std::string(1, HeaderChar(Field(items::kGrade, kIdentityDirectionSetting).Next(3), '1'));
+  std::string Grade() {
+    return std::string(1, DigitChar(Field(kIdentityDirectionSetting, items::kGrade).Next(3), '1'));
   }
 
-  std::string Department() const {
-    DigitReader reader = Field(items::kDepartment, kIdentityDirectionSetting);
+  std::string Department() {
+    DigitFieldReader reader = Field(kIdentityDirectionSetting, items::kDepartment);
     if (layout_.Setting(kCardKindSetting) == 1) {
-      std::string text(1, HeaderChar(reader.Next(10), '0'));
-      text += HeaderChar(reader.Next(10), '0');
-      return text;
+      return {DigitChar(reader.Next(10), '0'), DigitChar(reader.Next(10), '0')};
     }
-    return std::string(1, HeaderChar(reader.Next(layout_.Item(items::kDepartmentCount)), '1'));
+    return std::string(1, DigitChar(reader.Next(layout_.Item(items::kDepartmentCount)), '1'));
   }
 
-  std::string Subject() const {
-    DigitReader reader = Field(items::kSubject, kSubjectDirectionSetting);
-    std::string text(1, HeaderChar(reader.Next(layout_.Item(items::kSubjectFirstDigitMarks)), '0'));
-    text += HeaderChar(reader.Next(10), '0');
-    return text;
+  std::string Subject() {
+    DigitFieldReader reader = Field(kSubjectDirectionSetting, items::kSubject);
+    const char tens = DigitChar(reader.Next(layout_.Item(items::kSubjectFirstDigitMarks)), '0');
+    return {tens, DigitChar(reader.Next(10), '0')};
   }
 
-  std::string Class() const {
-    DigitReader reader = Field(items::kClass, kIdentityDirectionSetting);
-    int first_count = layout_.Item(items::kClassFirstDigitMarks);
+  std::string Class() {
+    DigitFieldReader reader = Field(kIdentityDirectionSetting, items::kClass);
+    const int first_count = layout_.Item(items::kClassFirstDigitMarks);
     if (layout_.Item(items::kClassDigits) == 1) {
       // One digit: the tens are always 0, and a position of 10 or more is the class itself.
       int position = reader.Next(first_count);
       if (position >= 10) return position <= 99 ? FormatText("%02d", position) : "**";
-      return std::string("0") + HeaderChar(position, '0');
+      return {'0', DigitChar(position, '0')};
     }
-    std::string text(1, HeaderChar(reader.Next(first_count), '0'));
-    text += HeaderChar(reader.Next(10), '0');
-    return text;
+    const char tens = DigitChar(reader.Next(first_count), '0');
+    return {tens, DigitChar(reader.Next(10), '0')};
   }
 
-  std::string NumberGroup() const {
-    DigitReader reader = Field(items::kNumberGroup, kIdentityDirectionSetting);
-    return std::string(1, HeaderChar(reader.Next(layout_.Item(items::kNumberGroupMarks)), '0'));
+  std::string NumberGroup() {
+    DigitFieldReader reader = Field(kIdentityDirectionSetting, items::kNumberGroup);
+    return std::string(1, DigitChar(reader.Next(layout_.Item(items::kNumberGroupMarks)), '0'));
   }
 
   // The three passes over the blocks: integer digits, decimal digit, hundred mark.
-  void Scores(int per_card, std::array<ScoreSlotMarks, kMaxScoreSlots>& slots) const {
-    const items::ScoreBlockItems& first_block = items::kScoreBlocks[0];
-    if (layout_.Item(first_block.integer.column) != 0) {
-      Pass(&items::ScoreBlockItems::integer, per_card, slots,
-           [&](int column, int line, ScoreSlotMarks& slot) {
-             DigitReader reader = Digits(kScoreDirectionSetting, column, line,
-                                         layout_.Item(items::kIntegerSkipColumn),
-                                         layout_.Item(items::kIntegerSkipLine));
-             slot.integer[0] = ScoreChar(reader.Next(10));
-             slot.integer[1] = ScoreChar(reader.Next(10));
-           });
-    }
-    if (layout_.Item(first_block.decimal.column) != 0) {
-      Pass(&items::ScoreBlockItems::decimal, per_card, slots,
-           [&](int column, int line, ScoreSlotMarks& slot) {
-             DigitReader reader = Digits(kScoreDirectionSetting, column, line,
-                                         layout_.Item(items::kDecimalSkipColumn),
-                                         layout_.Item(items::kDecimalSkipLine));
-             slot.decimal = ScoreChar(reader.Next(10));
-           });
-    }
-    if (layout_.Item(first_block.hundred.column) != 0) {
-      Pass(&items::ScoreBlockItems::hundred, per_card, slots,
-           [&](int column, int line, ScoreSlotMarks& slot) {
-             slot.hundred = Digits(kScoreDirectionSetting, column, line, 0, 0).Next(1) == 0;
-           });
-    }
+  void Scores(int per_card, std::array<ScoreSlotMarks, kMaxScoreSlots>& slots) {
+    const FieldPlace integer_skips{0, 0, layout_.Item(items::kIntegerSkipColumn),
+                                   layout_.Item(items::kIntegerSkipLine)};
+    const FieldPlace decimal_skips{0, 0, layout_.Item(items::kDecimalSkipColumn),
+                                   layout_.Item(items::kDecimalSkipLine)};
+    Pass(
+        &Block::integer, per_card,
+        [&](int column, int line, ScoreSlotMarks& slot) {
+          DigitFieldReader reader = Digits(column, line, integer_skips);
+          slot.integer[0] = ScoreChar(reader.Next(10));
+          slot.integer[1] = ScoreChar(reader.Next(10));
+        },
+        slots);
+    Pass(
+        &Block::decimal, per_card,
+        [&](int column, int line, ScoreSlotMarks& slot) {
+          slot.decimal = ScoreChar(Digits(column, line, decimal_skips).Next(10));
+        },
+        slots);
+    Pass(
+        &Block::hundred, per_card,
+        [&](int column, int line, ScoreSlotMarks& slot) {
+          slot.hundred = Digits(column, line, {}).Next(1) == 0;
+        },
+        slots);
   }
 
  private:
-  // One pass over the blocks: `start` picks the pass's start cell of a block.
-  // Every pass hands out its own slots; a block without a start column for
-  // the pass takes none.
+  // One student's digits at (column, line) with the skips of `skips`.
+  DigitFieldReader Digits(int column, int line, FieldPlace skips) {
+    skips.column = column;
+    skips.line = line;
+    return DigitFieldReader(marks_, layout_.Setting(kScoreDirectionSetting), skips, line_sign_);
+  }
+
+  // One pass over the blocks, which runs only when block 1 has a start
+  // column for it: `start` picks the pass's start cell of a block. Every pass
+  // hands out its own slots; a block without a start column for the pass
+  // takes none.
   template <typename ReadStudent>
-  void Pass(CellItems items::ScoreBlockItems::*start, int per_card,
-            std::array<ScoreSlotMarks, kMaxScoreSlots>& slots, ReadStudent read_student) const {
+  void Pass(CellItems Block::*start, int per_card, ReadStudent read_student,
+            std::array<ScoreSlotMarks, kMaxScoreSlots>& slots) {
+    if (layout_.Item((items::kScoreBlocks[0].*start).column) == 0) return;
     const int column_move = layout_.Item(items::kStudentColumnMove) * -line_sign_;
     const int line_move = layout_.Item(items::kStudentLineMove) * line_sign_;
     int slot = 0;
-    for (const items::ScoreBlockItems& block : items::kScoreBlocks) {
+    for (const Block& block : items::kScoreBlocks) {
       int column = layout_.Item((block.*start).column);
       if (column == 0) continue;
+      marks_.NoteField((block.*start).column);
       int line = layout_.Item((block.*start).line);
       const int students = layout_.Item(block.students);
       for (int student = 0; student < students; ++student) {
@@ -173,6 +136,7 @@ class ScoreCardReader {
   }
 
   const LayoutRecord& layout_;
+  SheetMarks& marks_;
   int line_sign_;
 };
 
@@ -182,9 +146,10 @@ int ScoreStudentsPerCard(const LayoutRecord& layout) {
   return std::clamp(layout.Item(items::kStudentsPerCard), 0, kMaxScoreSlots);
 }
 
-ScoreCardReading ReadScoreCard(const LayoutRecord& layout, const ScoreSelection& selection,
-                               int school_kind, bool force_department_one) {
-  ScoreCardReader reader(layout);
+ScoreCardReading ReadScoreCard(SheetMarks& marks, const LayoutRecord& layout,
+                               const ScoreSelection& selection, int school_kind,
+                               bool force_department_one) {
+  ScoreCardReader reader(layout, marks);
   ScoreCardReading card;
   card.grade = reader.Grade();
   if (school_kind == 0 || layout.Item(items::kDepartment.column) == 0 || force_department_one) {

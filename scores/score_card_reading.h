@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/layout_record.h"
+#include "core/sheet_marks.h"
 #include "scores/score_card_list.h"
 #include "scores/score_selection.h"
 
@@ -36,9 +37,10 @@ struct ScoreCardReading {
 // S, the students per card: "[점수] 카드당 학생수" within 0..75.
 int ScoreStudentsPerCard(const LayoutRecord& layout);
 
-// Reads the sheet in the driver's column buffer. Fields the card does not
-// carry (department, subject) take the screen's values.
-ScoreCardReading ReadScoreCard(const LayoutRecord& layout, const ScoreSelection& selection,
-                               int school_kind, bool force_department_one);
+// Reads the marks of one sheet. Fields the card does not carry (department,
+// subject) take the screen's values.
+ScoreCardReading ReadScoreCard(SheetMarks& marks, const LayoutRecord& layout,
+                               const ScoreSelection& selection, int school_kind,
+                               bool force_department_one);
 
 }  // namespace tallyo

@@ -1,14 +1,13 @@
 #!/usr/bin/env bash
 # Starts tallyo from the demo program folder BUILD_DIR/demo with the reader
 # simulator on a pseudo-terminal as the configured COM port, loaded with a
-# stack of generated student cards (or score cards). Stops the simulator when
-# tallyo exits.
+# stack of generated cards. Stops the simulator when tallyo exits.
 # Usage: scripts/demo.sh [BUILD_DIR]   (default: build, already built)
-# Environment: DEMO_KIND (student, the default, or score: which cards the
-# reader holds), DEMO_CARDS (default 40 student cards, 16 score cards),
-# DEMO_SEED (default 1), DEMO_FAULTS (share of faulty cards, default 0.15),
-# DEMO_SCHOOL_KIND (0 middle school, 1 high school; used when varnel.cfg is
-# created).
+# Environment: DEMO_STACK (student, the default, answer-key or score: which
+# cards the reader holds), DEMO_CARDS (default 40 student cards, 12
+# answer-key cards, 16 score cards), DEMO_SEED (default 1), DEMO_FAULTS
+# (share of faulty cards, default 0.15), DEMO_SCHOOL_KIND (0 middle school,
+# 1 high school; used when varnel.cfg is created).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -27,19 +26,27 @@ for f in tallyo-help.html tallyo.chm; do
   if [ -e "$bin/$f" ]; then cp -f "$bin/$f" "$demo/"; fi
 done
 "$bin/cardgen" demo-folder "$demo" --school-kind "${DEMO_SCHOOL_KIND:-0}"
-kind=${DEMO_KIND:-student}
-case $kind in
+stack=${DEMO_STACK:-student}
+case $stack in
   student)
-    stack=$demo/sample_cards.txt
-    "$bin/cardgen" stack --folder "$demo" --out "$stack" \
+    "$bin/cardgen" stack --folder "$demo" --out "$demo/sample_cards.txt" \
       --count "${DEMO_CARDS:-40}" --seed "${DEMO_SEED:-1}" --faults "${DEMO_FAULTS:-0.15}" \
-      --grade 1 --department 1 --subject 1 ;;
+      --grade 1 --department 1 --subject 1
+    ;;
+  answer-key)
+    "$bin/cardgen" answer-key-stack --folder "$demo" --out "$demo/sample_cards.txt" \
+      --count "${DEMO_CARDS:-12}" --seed "${DEMO_SEED:-1}" --faults "${DEMO_FAULTS:-0.15}" \
+      --grade 1 --department 1
+    ;;
   score)
-    stack=$demo/sample_score_cards.txt
-    "$bin/cardgen" score-stack --folder "$demo" --out "$stack" \
+    "$bin/cardgen" score-stack --folder "$demo" --out "$demo/sample_cards.txt" \
       --count "${DEMO_CARDS:-16}" --seed "${DEMO_SEED:-1}" --faults "${DEMO_FAULTS:-0.15}" \
-      --grade 1 --department 1 --subject 1 --per-class 30 ;;
-  *) echo "demo: DEMO_KIND is student or score" >&2; exit 1 ;;
+      --grade 1 --department 1 --subject 1 --per-class 30
+    ;;
+  *)
+    echo "demo: DEMO_STACK is student, answer-key or score, not $stack" >&2
+    exit 1
+    ;;
 esac
 
 # Reader type, port and speed from CARD.CFG record 2 (bytes 300..302), so the
@@ -50,7 +57,7 @@ baud=${bauds[$speed]:-38400}
 com=$((port + 1))
 device=$demo/COM$com
 
-"$bin/reader-sim" --type "$type" --sheets "$stack" --link "$device" \
+"$bin/reader-sim" --type "$type" --sheets "$demo/sample_cards.txt" --link "$device" \
   --baud "$baud" >/dev/null &
 sim=$!
 trap 'kill "$sim" 2>/dev/null; wait "$sim" 2>/dev/null || true' EXIT
@@ -58,13 +65,20 @@ for _ in $(seq 50); do [ -e "$device" ] && break; sleep 0.1; done
 [ -e "$device" ] || { echo "demo: the reader simulator did not start" >&2; exit 1; }
 export "VARNEL_COM$com=$(readlink -f "$device")"
 
-cards=$(grep -c '^sheet' "$stack")
-if [ "$kind" = score ]; then
+cards=$(grep -c '^sheet' "$demo/sample_cards.txt")
+if [ "$stack" = score ]; then
   cat <<TEXT
 Demo: $cards score cards wait in the simulated reader (type $type, COM$com, $baud baud).
 In tallyo choose "점수카드 읽기", grade 1, subject 01, and press " 카드 읽기";
 some cards are faulty on purpose and raise questions. Save writes the student
 scores file under $demo/VELMOR.
+TEXT
+elif [ "$stack" = answer-key ]; then
+  cat <<TEXT
+Demo: $cards answer-key cards wait in the simulated reader (type $type, COM$com, $baud baud).
+In tallyo choose "정답카드 읽기", grade 1 (and department 1 at a high school),
+and press " 카드 읽기"; some cards are faulty on purpose and raise questions.
+Save writes the answer-key file under $demo/VELMOR.
 TEXT
 else
   cat <<TEXT

@@ -1,7 +1,6 @@
 #include "student/student_answers_file.h"
 
-#include <cstring>
-
+#include "core/absence.h"
 #include "core/answer_values.h"
 #include "core/files.h"
 #include "core/messages.h"
@@ -14,13 +13,10 @@ namespace {
 
 constexpr int kFileAnswerFields = 60;
 
-// Absence code of the upload file from the first letter of the row's 결시 text.
+// Upload code of the absence kind whose word the row's 결시 cell shows.
 int AbsenceCode(std::string_view absence_text) {
-  if (IsBlank(absence_text)) return 0;
-  static const char* const kLetters[] = {"공", "병", "사", "상", "무", "기"};
-  for (int i = 0; i < 6; ++i) {
-    size_t length = std::strlen(kLetters[i]);
-    if (absence_text.substr(0, length) == kLetters[i]) return i + 1;
+  for (const AbsenceKind& kind : AbsenceKinds()) {
+    if (absence_text == kind.word) return kind.upload_code;
   }
   return 0;
 }

@@ -163,7 +163,7 @@ bool CheckBlanksAndMultipleMarks(DecodedStudentCard& card, int question_count,
 
 }  // namespace
 
-int AcceptStudentCard(StudentCardList& list, const StudentSelection& selection,
+int AcceptStudentCard(SheetMarks& marks, StudentCardList& list, const StudentSelection& selection,
                       const StudentReadingOptions& reading, const StudentCheckingOptions& checking,
                       const LayoutRecord& layout) {
   // A full list takes nothing more; what it holds stays, and the loop stops
@@ -174,7 +174,7 @@ int AcceptStudentCard(StudentCardList& list, const StudentSelection& selection,
   }
 
   DecodedStudentCard card =
-      DecodeStudentCard(layout, selection, SchoolKind, ForceDepartmentOne, reading);
+      DecodeStudentCard(marks, layout, selection, SchoolKind, ForceDepartmentOne, reading);
   int question_count = std::min(StudentQuestionCount(layout), list.QuestionCount());
 
   if (DiffersFromScreen(card, selection) && !ConfirmScreenSelection(card, selection)) {

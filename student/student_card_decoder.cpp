@@ -4,9 +4,9 @@
 #include <climits>
 
 #include "core/answer_values.h"
+#include "core/digit_field_reader.h"
 #include "core/layout_items.h"
 #include "core/text_helpers.h"
-#include "varnel.h"
 
 namespace tallyo {
 namespace {
@@ -22,225 +22,194 @@ constexpr int kPerQuestionArrangementSetting = 6;
 constexpr int kPointMarksSetting = 7;  // 0: one mark only, 1: marks are added
 constexpr int kScoreDirectionSetting = 8;
 
-constexpr int kVertical = 0;  // "세로방향"
-
 namespace items = student_items;
 
 // Point values exist for marks 1..10 only (항목1 .. 항목10 점수). A layout may
 // claim more marks per part (전체 항목갯수 up to 255) or more rows x marks than
 // a question can hold: marks beyond the tenth are ignored, rows past it are
 // not read, and no flag array is kept, so nothing indexes past an item.
-
-// Where a field's digits are read and how the reading moves on.
-class DigitReader {
- public:
-  DigitReader(int direction, int column, int line, int skip_column, int skip_line, int line_sign)
-      : direction_(direction),
-        column_(column),
-        line_(line),
-        column_step_((skip_column + 1) * -line_sign),
-        line_step_((skip_line + 1) * line_sign) {}
-
-  // Mark position of the next digit of `count` positions: 0-based, -1 none, -2 several.
-  int Next(int count) {
-    int position;
-    if (direction_ == kVertical) {
-      position = OmrPosLin(column_, line_, count, line_step_);
-      column_ += column_step_;
-    } else {
-      position = OmrPosCol(column_, line_, count, column_step_);
-      line_ += line_step_;
-    }
-    return position;
-  }
-
- private:
-  int direction_;
-  int column_;
-  int line_;
-  int column_step_;
-  int line_step_;
-};
-
-// Character of a mark position counted from `first`; a position past '9'
-// has no digit and counts as a multiple mark.
-char DigitChar(int position, char first) {
-  if (position == -1) return 'B';
-  if (position < 0 || position > '9' - first) return '*';
-  return static_cast<char>(first + position);
-}
-
-DigitReader Reader(const LayoutRecord& layout, int direction_setting, const FieldItems& items,
-                   int line_sign) {
-  FieldPlace field = layout.Field(items);
-  return DigitReader(layout.Setting(direction_setting), field.column, field.line, field.skip_column,
-                     field.skip_line, line_sign);
-}
-
-int ReadAbsence(const LayoutRecord& layout) {
-  // The first marked kind wins.
-  for (const items::AbsenceMarkItems& mark : items::kAbsenceMarks) {
-    int column = layout.Item(mark.cell.column);
-    if (column == 0) continue;
-    if (OmrPosLin(column, layout.Item(mark.cell.line), 1, 1) == 0) return mark.absence;
-  }
-  return kAbsenceNone;
-}
-
-std::string ReadClass(const LayoutRecord& layout, int line_sign) {
-  DigitReader reader = Reader(layout, kIdentityDirectionSetting, items::kClass, line_sign);
-  int first_count = layout.Item(items::kClassFirstDigitMarks);
-  std::string text;
-  if (layout.Item(items::kClassDigits) == 1) {
-    // One digit: the tens are always 0, and a position of 10 or more is the class itself.
-    int position = reader.Next(first_count);
-    if (position >= 10) return position <= 99 ? FormatText("%02d", position) : "**";
-    text += '0';
-    text += DigitChar(position, '0');
-    return text;
-  }
-  text += DigitChar(reader.Next(first_count), '0');
-  text += DigitChar(reader.Next(10), '0');
-  return text;
-}
-
-void ReadAnswers(const LayoutRecord& layout, int question_count, int line_sign,
-                 DecodedStudentCard& card) {
-  int options = layout.Setting(kOptionCountSetting) == 0 ? 4 : 5;
-  int column_step = (layout.Item(items::kQuestionSkipColumn) + 1) * -line_sign;
-  int line_step = (layout.Item(items::kQuestionSkipLine) + 1) * line_sign;
-  int per_block = layout.Item(items::kQuestionsPerBlock);
-  bool vertical = layout.Setting(kAnswerArrangementSetting) == kVertical;
-  int q = 0;
-  for (const CellItems& block : items::kAnswerBlocks) {
-    if (q >= question_count) break;
-    int column = layout.Item(block.column);
-    int line = layout.Item(block.line);
-    if (column == 0 || line == 0) continue;
-    for (int i = 0; i < per_block && q < question_count; ++i) {
-      ++q;
-      int answer_set;
-      if (vertical) {
-        answer_set = OmrSumCol(column, line, options, column_step);
-        line += line_step;
-      } else {
-        answer_set = OmrSumLin(column, line, options, line_step);
-        column += column_step;
-      }
-      if (answer_set == 0) continue;
-      card.last_marked_question = q;
-      if (card.IsAbsent()) {
-        ++card.marked_question_count;
-      } else {
-        card.answers[static_cast<size_t>(q - 1)] = answer_set;
-      }
-    }
-  }
-}
-
-// The written-answer or the other score.
-DecodedScore ReadScore(const LayoutRecord& layout, const ScoreFieldItems& field, int line_sign,
-                       const StudentReadingOptions& options) {
-  DecodedScore score;
-  score.read = true;
-  score.text = "  . ";
-  DigitReader integer = Reader(layout, kScoreDirectionSetting, field.integer, line_sign);
-  score.text[0] = DigitChar(integer.Next(10), '0');
-  score.text[1] = DigitChar(integer.Next(10), '0');
-  if (layout.Item(field.decimal.column) == 0) {
-    score.text[3] = '0';
-  } else {
-    int position = Reader(layout, kScoreDirectionSetting, field.decimal, line_sign).Next(10);
-    score.text[3] = position == -1 ? '0' : DigitChar(position, '0');
-  }
-  if (options.double_zero_is_hundred && score.text.compare(0, 2, "00") == 0) {
-    score.value = 10000;
-  } else {
-    if (score.text.compare(0, 2, "BB") == 0) score.text.replace(0, 2, "00");
-    if (options.front_blank_is_zero) {
-      if (score.text[0] == 'B') score.text[0] = '0';
-      if (score.text.compare(0, 2, "0B") == 0) score.text[1] = '0';
-    }
-    score.value = ScoreFromText(score.text);
-  }
-  score.faulty = score.text.find_first_of("*B") != std::string::npos;
-  return score;
-}
-
 struct PointPass {
   const PointMarkItems& items;
   int factor;  // tenths per point of an item
 };
 
-// One part (integer or decimal) of one per-question score, in tenths.
-int ReadPointPart(const LayoutRecord& layout, const PointPass& pass, int column, int line,
-                  int line_sign) {
-  int rows = layout.Item(pass.items.rows);
-  int per_row = layout.Item(pass.items.per_row);
-  int marks = std::min(layout.Item(pass.items.total), kMostPointMarks);
-  bool single = layout.Setting(kPointMarksSetting) == 0;
-  bool vertical = layout.Setting(kPerQuestionArrangementSetting) == kVertical;
-  int column_step = (layout.Item(pass.items.start.skip_column) + 1) * -line_sign;
-  int line_step = (layout.Item(pass.items.start.skip_line) + 1) * line_sign;
-  int part = 0;
-  bool marked = false;
-  for (int row = 0; row < rows && row * per_row < marks; ++row) {
-    int bits;
-    if (vertical) {
-      bits = OmrSumCol(column, line, per_row, column_step);
-      line += line_sign;
-    } else {
-      bits = OmrSumLin(column, line, per_row, line_step);
-      column += -line_sign;
-    }
-    // A run reports at most 32 cells as bits.
-    for (int j = 0; j < per_row && j < 32; ++j) {
-      int mark = row * per_row + j;
-      if (mark >= marks) break;
-      if ((static_cast<unsigned>(bits) >> j & 1u) == 0) continue;
-      if (single && marked) return kPerQuestionMultipleMarks;
-      marked = true;
-      part += pass.factor * layout.Item(pass.items.points[static_cast<size_t>(mark)]);
-    }
-  }
-  return part;
-}
+// The fields of one sheet, read from the layout's places.
+class StudentCardReader {
+ public:
+  StudentCardReader(const LayoutRecord& layout, SheetMarks& marks)
+      : layout_(layout), marks_(marks), line_sign_(LineSign(layout.Setting(kTimingMarkSetting))) {}
 
-void ReadPerQuestionScores(const LayoutRecord& layout, int score_count, int line_sign,
-                           DecodedStudentCard& card) {
-  const PointPass integer_pass = {items::kIntegerPointMarks, 10};
-  const PointPass decimal_pass = {items::kDecimalPointMarks, 1};
-  bool vertical = layout.Setting(kPerQuestionArrangementSetting) == kVertical;
-  int blocks = layout.Item(items::kScoredBlockCount);
-  int per_block = layout.Item(items::kScoredQuestionsPerBlock);
-  int block_column_move = layout.Item(items::kScoredBlockColumnMove) * -line_sign;
-  int block_line_move = layout.Item(items::kScoredBlockLineMove) * line_sign;
-  for (const PointPass* pass : {&integer_pass, &decimal_pass}) {
-    FieldPlace start = layout.Field(pass->items.start);
-    int column = start.column;
-    int line = start.line;
-    if (column == 0) continue;
-    int question_column_move = (start.skip_column + 1) * -line_sign;
-    int question_line_move = (start.skip_line + 1) * line_sign;
-    auto& parts = pass == &integer_pass ? card.integer_parts : card.decimal_parts;
+  int ReadAbsence() {
+    // The first marked kind wins.
+    for (const items::AbsenceMarkItems& mark : items::kAbsenceMarks) {
+      int column = layout_.Item(mark.cell.column);
+      if (column == 0) continue;
+      marks_.NoteField(mark.cell.column);
+      if (marks_.PosLin(column, layout_.Item(mark.cell.line), 1, 1) == 0) return mark.absence;
+    }
+    return kNoAbsence;
+  }
+
+  // A field of digits in the direction of a layout setting.
+  DigitFieldReader Field(int direction_setting, const FieldItems& field) {
+    marks_.NoteField(field.column);
+    return DigitFieldReader(marks_, layout_.Setting(direction_setting), layout_.Field(field),
+                            line_sign_);
+  }
+
+  std::string ReadClass() {
+    DigitFieldReader reader = Field(kIdentityDirectionSetting, items::kClass);
+    int first_count = layout_.Item(items::kClassFirstDigitMarks);
+    std::string text;
+    if (layout_.Item(items::kClassDigits) == 1) {
+      // One digit: the tens are always 0, and a position of 10 or more is the class itself.
+      int position = reader.Next(first_count);
+      if (position >= 10) return position <= 99 ? FormatText("%02d", position) : "**";
+      text += '0';
+      text += DigitChar(position, '0');
+      return text;
+    }
+    text += DigitChar(reader.Next(first_count), '0');
+    text += DigitChar(reader.Next(10), '0');
+    return text;
+  }
+
+  void ReadAnswers(int question_count, DecodedStudentCard& card) {
+    int options = layout_.Setting(kOptionCountSetting) == 0 ? 4 : 5;
+    int column_step = (layout_.Item(items::kQuestionSkipColumn) + 1) * -line_sign_;
+    int line_step = (layout_.Item(items::kQuestionSkipLine) + 1) * line_sign_;
+    int per_block = layout_.Item(items::kQuestionsPerBlock);
+    bool vertical = layout_.Setting(kAnswerArrangementSetting) == kVertical;
     int q = 0;
-    for (int block = 0; block < blocks && q < score_count; ++block) {
-      int block_column = column;
-      int block_line = line;
-      for (int i = 0; i < per_block && q < score_count; ++i) {
+    for (const CellItems& block : items::kAnswerBlocks) {
+      if (q >= question_count) break;
+      int column = layout_.Item(block.column);
+      int line = layout_.Item(block.line);
+      if (column == 0 || line == 0) continue;
+      marks_.NoteField(block.column);
+      for (int i = 0; i < per_block && q < question_count; ++i) {
         ++q;
-        parts[static_cast<size_t>(q - 1)] = ReadPointPart(layout, *pass, column, line, line_sign);
+        int answer_set;
         if (vertical) {
-          line += question_line_move;
+          answer_set = marks_.SumCol(column, line, options, column_step);
+          line += line_step;
         } else {
-          column += question_column_move;
+          answer_set = marks_.SumLin(column, line, options, line_step);
+          column += column_step;
+        }
+        if (answer_set == 0) continue;
+        card.last_marked_question = q;
+        if (card.IsAbsent()) {
+          ++card.marked_question_count;
+        } else {
+          card.answers[static_cast<size_t>(q - 1)] = answer_set;
         }
       }
-      column = block_column + block_column_move;
-      line = block_line + block_line_move;
     }
   }
-}
+
+  // The written-answer or the other score.
+  DecodedScore ReadScore(const ScoreFieldItems& field, const StudentReadingOptions& options) {
+    DecodedScore score;
+    score.read = true;
+    score.text = "  . ";
+    DigitFieldReader integer = Field(kScoreDirectionSetting, field.integer);
+    score.text[0] = DigitChar(integer.Next(10), '0');
+    score.text[1] = DigitChar(integer.Next(10), '0');
+    if (layout_.Item(field.decimal.column) == 0) {
+      score.text[3] = '0';
+    } else {
+      int position = Field(kScoreDirectionSetting, field.decimal).Next(10);
+      score.text[3] = position == -1 ? '0' : DigitChar(position, '0');
+    }
+    if (options.double_zero_is_hundred && score.text.compare(0, 2, "00") == 0) {
+      score.value = 10000;
+    } else {
+      if (score.text.compare(0, 2, "BB") == 0) score.text.replace(0, 2, "00");
+      if (options.front_blank_is_zero) {
+        if (score.text[0] == 'B') score.text[0] = '0';
+        if (score.text.compare(0, 2, "0B") == 0) score.text[1] = '0';
+      }
+      score.value = ScoreFromText(score.text);
+    }
+    score.faulty = score.text.find_first_of("*B") != std::string::npos;
+    return score;
+  }
+
+  void ReadPerQuestionScores(int score_count, DecodedStudentCard& card) {
+    const PointPass integer_pass = {items::kIntegerPointMarks, 10};
+    const PointPass decimal_pass = {items::kDecimalPointMarks, 1};
+    bool vertical = layout_.Setting(kPerQuestionArrangementSetting) == kVertical;
+    int blocks = layout_.Item(items::kScoredBlockCount);
+    int per_block = layout_.Item(items::kScoredQuestionsPerBlock);
+    int block_column_move = layout_.Item(items::kScoredBlockColumnMove) * -line_sign_;
+    int block_line_move = layout_.Item(items::kScoredBlockLineMove) * line_sign_;
+    for (const PointPass* pass : {&integer_pass, &decimal_pass}) {
+      FieldPlace start = layout_.Field(pass->items.start);
+      int column = start.column;
+      int line = start.line;
+      if (column == 0) continue;
+      marks_.NoteField(pass->items.start.column);
+      int question_column_move = (start.skip_column + 1) * -line_sign_;
+      int question_line_move = (start.skip_line + 1) * line_sign_;
+      auto& parts = pass == &integer_pass ? card.integer_parts : card.decimal_parts;
+      int q = 0;
+      for (int block = 0; block < blocks && q < score_count; ++block) {
+        int block_column = column;
+        int block_line = line;
+        for (int i = 0; i < per_block && q < score_count; ++i) {
+          ++q;
+          parts[static_cast<size_t>(q - 1)] = ReadPointPart(*pass, column, line);
+          if (vertical) {
+            line += question_line_move;
+          } else {
+            column += question_column_move;
+          }
+        }
+        column = block_column + block_column_move;
+        line = block_line + block_line_move;
+      }
+    }
+  }
+
+ private:
+  // One part (integer or decimal) of one per-question score, in tenths.
+  int ReadPointPart(const PointPass& pass, int column, int line) {
+    int rows = layout_.Item(pass.items.rows);
+    int per_row = layout_.Item(pass.items.per_row);
+    int mark_count = std::min(layout_.Item(pass.items.total), kMostPointMarks);
+    bool single = layout_.Setting(kPointMarksSetting) == 0;
+    bool vertical = layout_.Setting(kPerQuestionArrangementSetting) == kVertical;
+    int column_step = (layout_.Item(pass.items.start.skip_column) + 1) * -line_sign_;
+    int line_step = (layout_.Item(pass.items.start.skip_line) + 1) * line_sign_;
+    int part = 0;
+    bool marked = false;
+    for (int row = 0; row < rows && row * per_row < mark_count; ++row) {
+      int bits;
+      if (vertical) {
+        bits = marks_.SumCol(column, line, per_row, column_step);
+        line += line_sign_;
+      } else {
+        bits = marks_.SumLin(column, line, per_row, line_step);
+        column += -line_sign_;
+      }
+      // A run reports at most 32 cells as bits.
+      for (int j = 0; j < per_row && j < 32; ++j) {
+        int mark = row * per_row + j;
+        if (mark >= mark_count) break;
+        if ((static_cast<unsigned>(bits) >> j & 1u) == 0) continue;
+        if (single && marked) return kPerQuestionMultipleMarks;
+        marked = true;
+        part += pass.factor * layout_.Item(pass.items.points[static_cast<size_t>(mark)]);
+      }
+    }
+    return part;
+  }
+
+  const LayoutRecord& layout_;
+  SheetMarks& marks_;
+  int line_sign_;
+};
 
 }  // namespace
 
@@ -269,22 +238,21 @@ int StudentScoreCount(const LayoutRecord& layout) {
   return std::min(layout.Item(items::kScoredQuestionCount), kMostWrittenQuestions);
 }
 
-DecodedStudentCard DecodeStudentCard(const LayoutRecord& layout, const StudentSelection& selection,
-                                     int school_kind, bool force_department_one,
+DecodedStudentCard DecodeStudentCard(SheetMarks& marks, const LayoutRecord& layout,
+                                     const StudentSelection& selection, int school_kind,
+                                     bool force_department_one,
                                      const StudentReadingOptions& options) {
+  StudentCardReader reader(layout, marks);
   DecodedStudentCard card;
-  int line_sign = layout.Setting(kTimingMarkSetting) == 1 ? 1 : -1;
+  card.absence = reader.ReadAbsence();
 
-  card.absence = ReadAbsence(layout);
-
-  DigitReader grade = Reader(layout, kIdentityDirectionSetting, items::kGrade, line_sign);
+  DigitFieldReader grade = reader.Field(kIdentityDirectionSetting, items::kGrade);
   card.grade_text = DigitChar(grade.Next(3), '1');
 
   if (school_kind == 0 || layout.Item(items::kDepartment.column) == 0 || force_department_one) {
     card.department_text = std::to_string(selection.department);
   } else {
-    DigitReader department =
-        Reader(layout, kIdentityDirectionSetting, items::kDepartment, line_sign);
+    DigitFieldReader department = reader.Field(kIdentityDirectionSetting, items::kDepartment);
     if (layout.Setting(kCardKindSetting) == 1) {
       card.department_text += DigitChar(department.Next(10), '0');
       card.department_text += DigitChar(department.Next(10), '0');
@@ -296,31 +264,31 @@ DecodedStudentCard DecodeStudentCard(const LayoutRecord& layout, const StudentSe
   if (options.ignore_subject_code || layout.Item(items::kSubject.column) == 0) {
     card.subject_text = FormatText("%02d", selection.subject);
   } else {
-    DigitReader subject = Reader(layout, kSubjectDirectionSetting, items::kSubject, line_sign);
+    DigitFieldReader subject = reader.Field(kSubjectDirectionSetting, items::kSubject);
     card.subject_text += DigitChar(subject.Next(10), '0');
     card.subject_text += DigitChar(subject.Next(10), '0');
   }
 
-  card.class_text = ReadClass(layout, line_sign);
+  card.class_text = reader.ReadClass();
 
-  DigitReader number = Reader(layout, kIdentityDirectionSetting, items::kNumber, line_sign);
+  DigitFieldReader number = reader.Field(kIdentityDirectionSetting, items::kNumber);
   card.number_text += DigitChar(number.Next(10), '0');
   card.number_text += DigitChar(number.Next(10), '0');
 
-  ReadAnswers(layout, StudentQuestionCount(layout), line_sign, card);
+  reader.ReadAnswers(StudentQuestionCount(layout), card);
 
   bool scores_apply = !card.IsAbsent() && !options.ignore_written_score;
   if (scores_apply && layout.Item(items::kWrittenScore.integer.column) != 0) {
-    card.written = ReadScore(layout, items::kWrittenScore, line_sign, options);
+    card.written = reader.ReadScore(items::kWrittenScore, options);
   }
   if (!card.IsAbsent() && !options.ignore_other_score &&
       layout.Item(items::kOtherScore.integer.column) != 0) {
-    card.other = ReadScore(layout, items::kOtherScore, line_sign, options);
+    card.other = reader.ReadScore(items::kOtherScore, options);
   }
   int score_count = StudentScoreCount(layout);
   if (scores_apply && score_count >= 1) {
     card.per_question_read = true;
-    ReadPerQuestionScores(layout, score_count, line_sign, card);
+    reader.ReadPerQuestionScores(score_count, card);
   }
   return card;
 }

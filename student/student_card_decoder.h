@@ -1,22 +1,22 @@
 // Turns the marks of the sheet just read into a student card. Every mark is
-// read through the driver's mark functions; decoding asks nothing and changes
-// nothing, so it may run completely before any check.
+// read through the sheet's mark questions (core/sheet_marks.h); decoding asks
+// the user nothing and changes nothing, so it may run completely before any
+// check.
 #pragma once
 
 #include <array>
 #include <string>
 
+#include "core/absence.h"
 #include "core/card_limits.h"
 #include "core/layout_record.h"
+#include "core/sheet_marks.h"
 #include "student/student_selection.h"
 
 namespace tallyo {
 
 constexpr int kAnswerSlots = 80;               // size of the answer array
 constexpr int kPerQuestionMultipleMarks = -2;  // a part with several marks where one is allowed
-
-// Absence kinds as score values, in the order the marks are examined.
-constexpr int kAbsenceNone = 0;
 
 // A written-answer or other score read from marks.
 struct DecodedScore {
@@ -27,8 +27,8 @@ struct DecodedScore {
 };
 
 struct DecodedStudentCard {
-  int absence = kAbsenceNone;  // 0, or -2 공결, -3 병결, -7 상고결, -4 무단결, -6 기타결
-  std::string grade_text;      // '1'..'3', 'B' or '*'
+  int absence = kNoAbsence;                 // or the score value of the first absence mark marked
+  std::string grade_text;                   // '1'..'3', 'B' or '*'
   std::string department_text;              // 2 characters, 1 character, or the screen's number
   std::string subject_text;                 // 2 characters
   std::string class_text;                   // 2 characters
@@ -44,7 +44,7 @@ struct DecodedStudentCard {
   std::array<int, kMostWrittenQuestions> integer_parts{};
   std::array<int, kMostWrittenQuestions> decimal_parts{};
 
-  bool IsAbsent() const { return absence != kAbsenceNone; }
+  bool IsAbsent() const { return absence != kNoAbsence; }
   // True when any integer or decimal part of questions 1..20 is negative.
   bool PerQuestionFaulty() const;
   // Score of question q (1..20) in tenths.
@@ -60,9 +60,10 @@ struct DecodedStudentCard {
 int StudentQuestionCount(const LayoutRecord& layout);
 int StudentScoreCount(const LayoutRecord& layout);
 
-// Decodes the marks of the last sheet read. `layout` is the screen's clamped copy.
-DecodedStudentCard DecodeStudentCard(const LayoutRecord& layout, const StudentSelection& selection,
-                                     int school_kind, bool force_department_one,
+// Decodes the marks of a sheet. `layout` is the screen's clamped copy.
+DecodedStudentCard DecodeStudentCard(SheetMarks& marks, const LayoutRecord& layout,
+                                     const StudentSelection& selection, int school_kind,
+                                     bool force_department_one,
                                      const StudentReadingOptions& options);
 
 }  // namespace tallyo

@@ -125,7 +125,7 @@ bool StudentCardList::EnterStudentCard(const StudentCardEntry& card) {
   int row_number = count_ + 1;
   row.key = card.class_no * 100 + card.number;
   int last_question = card.last_marked_question;
-  if (card.absence != 0) {
+  if (card.absence != kNoAbsence) {
     row.last_answered_column = 0;
   } else if (last_question >= 1) {
     row.last_answered_column = kFirstAnswerColumn + last_question - 1;
@@ -137,7 +137,7 @@ bool StudentCardList::EnterStudentCard(const StudentCardEntry& card) {
   SetCell(row, 0, Decimal(row_number));
   SetCell(row, kStudentClassColumn, FormatText("%02d", card.class_no));
   SetCell(row, kStudentNumberColumn, FormatText("%02d", card.number));
-  if (card.absence != 0) {
+  if (card.absence != kNoAbsence) {
     SetCell(row, kStudentAbsenceColumn, ScoreToText(card.absence));
   } else {
     if (card.written_total) SetCell(row, kStudentWrittenColumn, ScoreToText(*card.written_total));

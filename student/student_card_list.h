@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/absence.h"
 #include "core/card_limits.h"
 #include "core/class_summary.h"
 
@@ -32,7 +33,7 @@ constexpr int kMaxStudentColumns = kFirstAnswerColumn + kMostQuestions + kMostWr
 struct StudentCardEntry {
   int class_no = 0;                  // 1..kMostClasses
   int number = 0;                    // 1..kMostNumbers
-  int absence = 0;                   // 0 or the absence kind's score value
+  int absence = kNoAbsence;          // or the absence kind's score value
   std::optional<int> written_total;  // hundredths; none when the score is ignored
   std::optional<int> other_score;    // hundredths; none when the score is ignored
   int answered_count = 0;

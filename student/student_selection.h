@@ -3,19 +3,12 @@
 // options panel.
 #pragma once
 
-#include <string>
+#include "core/card_selection.h"
 
 namespace tallyo {
 
 // The screen selection, taken from the controls when reading starts.
-struct StudentSelection {
-  int grade = 0;       // 1..3
-  int department = 0;  // at least 1; 1 without departments or with ForceDepartmentOne
-  int subject = 0;     // 1..99
-  // The department box's text exactly as typed ("1" or "01"); the answers
-  // file writes it as it stands.
-  std::string department_text;
-};
+using StudentSelection = CardSelection;
 
 // Options that change how a sheet is decoded.
 struct StudentReadingOptions {

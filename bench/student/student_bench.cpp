@@ -72,13 +72,15 @@ bool MeasureDecoding(const LayoutRecord& layout, int repeats) {
 
   StudentSelection selection{1, 1, 1, "1"};
   StudentReadingOptions reading;
-  DecodedStudentCard decoded = DecodeStudentCard(layout, selection, 0, false, reading);
+  DecodedStudentCard decoded =
+      DecodeStudentCard(DriverSheetMarks(), layout, selection, 0, false, reading);
   bool same = decoded.last_marked_question == 60 && decoded.per_question_read;
   for (int q = 0; q < 60; ++q) same = same && decoded.answers[q] == card.content.answers[q];
   double start = bench::SecondsNow();
   long checksum = 0;
   for (int i = 0; i < repeats; ++i) {
-    checksum += DecodeStudentCard(layout, selection, 0, false, reading).last_marked_question;
+    checksum += DecodeStudentCard(DriverSheetMarks(), layout, selection, 0, false, reading)
+                    .last_marked_question;
   }
   double seconds = bench::SecondsNow() - start;
   std::printf(

@@ -130,7 +130,7 @@ PathFigures RunStudentPath(const LayoutRecord& layout, StudentCardList& list, St
   steps.column_count = layout.Item(kCardColumnsItem);
   steps.decode_sheet = [&] {
     double start = SecondsNow();
-    int result = AcceptStudentCard(list, selection, reading, checking, layout);
+    int result = AcceptStudentCard(DriverSheetMarks(), list, selection, reading, checking, layout);
     *figures.accept_seconds += SecondsNow() - start;
     ++*figures.sheets_decoded;
     return result;

@@ -256,7 +256,7 @@ bool MeasureScreenPath(const std::string& label, const LayoutRecord& layout, int
   QCoreApplication::processEvents();
   bench::PathFigures figures;
   double start = bench::SecondsNow();
-  screen.BitBtn1Click();
+  screen.ReadCards();
   figures.seconds = bench::SecondsNow() - start;
   figures.entered_part_seconds = bench::TakeEnteredPart(dialogs, start);
   figures.entered = screen.cards().Count();

@@ -51,6 +51,19 @@ VARNEL_API int32_t OmrHanComb(char* text, int32_t initial, int32_t medial, int32
 typedef void (*VarnelErrorBoxHandler)(const char* title, const char* text);
 VARNEL_API void VarnelSetErrorBoxHandler(VarnelErrorBoxHandler handler);
 
+/* Waiting for the reader. While OmrRead waits for a byte from the reader,
+ * the library calls the installed handler about every 50 ms with `context`
+ * and the milliseconds it has waited for that byte so far (it is not called
+ * while bytes keep coming). The program lets its window repaint there. A
+ * non-zero result stops the wait: OmrRead then gives up the sheet and returns
+ * VARNEL_READ_STOPPED with its text. The handler must not call OmrOpen,
+ * OmrClose or OmrRead; they refuse with an error box. NULL removes it. */
+typedef int32_t (*VarnelWaitHandler)(void* context, int32_t waited_ms);
+VARNEL_API void VarnelSetWaitHandler(VarnelWaitHandler handler, void* context);
+
+/* OmrRead's result when the wait handler stopped the wait. */
+#define VARNEL_READ_STOPPED ((int32_t)-117)
+
 #ifdef __cplusplus
 }
 #endif

@@ -90,5 +90,47 @@ TEST(ReadingLayout, SensitivityOutsideOneToFourteenBecomesFive) {
   EXPECT_TRUE(dialogs.shown.empty());
 }
 
+TEST(ReadingLayout, ACardConfigTooShortForTheRecordsOfAScreenIsReportedPlainly) {
+  struct Case {
+    size_t size;
+    CardKindId kind;
+    const char* missing;  // nullptr: the screen may read
+  };
+  const Case cases[] = {
+      {5, CardKindId::kStudent, "리더 설정(2번째 기록)"},
+      {600, CardKindId::kStudent, "학생카드 설정(4번째 기록)"},
+      {600, CardKindId::kAnswerKey, "정답카드 설정(3번째 기록)"},
+      {1199, CardKindId::kStudent, "학생카드 설정(4번째 기록)"},
+      {1200, CardKindId::kStudent, nullptr},
+      {1200, CardKindId::kScore, "점수카드 설정(7번째 기록)"},
+      {2100, CardKindId::kScore, nullptr},
+  };
+  TempFolder folder;
+  CardConfig().set_name(folder.File("CARD.CFG"));
+  for (const Case& c : cases) {
+    ScriptedDialogs dialogs;
+    folder.Write("CARD.CFG", std::string(c.size, '\x05'));
+    const bool usable = CheckCardConfigForReading(c.kind);
+    EXPECT_EQ(usable, c.missing == nullptr) << c.size;
+    if (c.missing == nullptr) {
+      EXPECT_TRUE(dialogs.shown.empty()) << c.size;
+      continue;
+    }
+    ASSERT_EQ(dialogs.shown.size(), 1u) << c.size;
+    EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::kWarning);
+    EXPECT_NE(dialogs.shown[0].text.find(c.missing), std::string::npos) << dialogs.shown[0].text;
+    EXPECT_NE(dialogs.shown[0].text.find("파일 크기가 " + std::to_string(c.size) + " 바이트"),
+              std::string::npos)
+        << dialogs.shown[0].text;
+  }
+  EXPECT_EQ(CardConfigShortfall(CardKindId::kStudent), "");
+  folder.Write("CARD.CFG", std::string(600, '\0'));
+  EXPECT_EQ(CardConfigShortfall(CardKindId::kStudent),
+            "CARD.CFG 파일이 손상되었거나 완전하지 않습니다.\n\n파일 크기가 600 바이트라서 "
+            "학생카드 설정(4번째 기록)을 담지 못합니다 (1200 바이트 이상 필요).\n\n백업해 둔 "
+            "CARD.CFG로 되돌리거나, 카드설정 화면에서 학생카드 설정을 다시 저장한 다음 이 "
+            "화면을 다시 여세요.");
+}
+
 }  // namespace
 }  // namespace tallyo

@@ -56,7 +56,7 @@ TEST(EscBlockTest, ReportsAnUnacknowledgedCommandAndAShortStatus) {
   const ReadOutcome short_status =
       ReadFirstSheet(5, {FaultSheet(FaultKind::kReply, "\r0\x01\r", 0, FaultTarget::kStatus)}, 10);
   EXPECT_EQ(short_status.result, -1);
-  EXPECT_EQ(short_status.message, "리더 오류입니다(0\x01)");
+  EXPECT_EQ(short_status.message, "리더 오류입니다(0<0x01>)");
 }
 
 TEST(EscBlockTest, RaisesTheHopperOfTypeNineOnlyWhenItIsDown) {

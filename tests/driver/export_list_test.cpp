@@ -35,13 +35,21 @@ TEST(ExportListTest, ExportsExactlyTheInterface) {
   ASSERT_NE(info.dli_fname, nullptr);
   const std::string path = info.dli_fname;
   ASSERT_NE(path.find("libvarnel.so"), std::string::npos) << path;
-  const std::set<std::string> expected = {"OmrOpen",    "OmrClose",
-                                          "OmrSensor",  "OmrCheckTiming",
-                                          "OmrRead",    "OmrReject",
-                                          "OmrPosLin",  "OmrPosLin10",
-                                          "OmrPosCol",  "OmrPosCol10",
-                                          "OmrSumLin",  "OmrSumCol",
-                                          "OmrHanComb", "VarnelSetErrorBoxHandler"};
+  const std::set<std::string> expected = {"OmrOpen",
+                                          "OmrClose",
+                                          "OmrSensor",
+                                          "OmrCheckTiming",
+                                          "OmrRead",
+                                          "OmrReject",
+                                          "OmrPosLin",
+                                          "OmrPosLin10",
+                                          "OmrPosCol",
+                                          "OmrPosCol10",
+                                          "OmrSumLin",
+                                          "OmrSumCol",
+                                          "OmrHanComb",
+                                          "VarnelSetErrorBoxHandler",
+                                          "VarnelSetWaitHandler"};
   EXPECT_EQ(ExportedNames(path), expected);
 }
 

@@ -264,7 +264,7 @@ TEST(GeneratedCardsDecode, EveryFieldReadsBackAsWritten) {
       char message[VARNEL_MESSAGE_SIZE] = {};
       ASSERT_GE(OmrRead(c.layout.Item(kCardColumnsItem), message), 0) << message;
       DecodedStudentCard decoded =
-          DecodeStudentCard(c.layout, selection, c.school_kind, false, reading);
+          DecodeStudentCard(DriverSheetMarks(), c.layout, selection, c.school_kind, false, reading);
       ExpectDecodedAsWritten(c.layout, stack[i].content, decoded, c.school_kind);
       if (i + 1 == stack.size()) {
         for (size_t q = 0; q < c.per_question_scores.size(); ++q) {

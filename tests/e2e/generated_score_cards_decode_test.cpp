@@ -45,8 +45,8 @@ char Expected(const ScoreCardContent& card, ScoreDigitField field, int digit, in
               bool markable, char right, char blank) {
   for (const cardgen::ScoreDigitFault& fault : card.digit_faults) {
     if (fault.field != field || fault.digit != digit || fault.slot != slot) continue;
-    if (fault.marking == cardgen::DigitMarking::kBlank) return blank;
-    if (fault.marking == cardgen::DigitMarking::kTwoMarks) return '*';
+    if (fault.marking == cardgen::DigitMark::kBlank) return blank;
+    if (fault.marking == cardgen::DigitMark::kTwoMarks) return '*';
   }
   return markable ? right : blank;
 }
@@ -166,8 +166,10 @@ TEST(GeneratedScoreCardsDecode, EveryMarkReadsBackAsWritten) {
       SCOPED_TRACE("card " + std::to_string(i + 1));
       char message[VARNEL_MESSAGE_SIZE] = {};
       ASSERT_GE(OmrRead(c.layout.Item(kCardColumnsItem), message), 0) << message;
-      ExpectReadAsWritten(c.layout, stack[i].content,
-                          ReadScoreCard(c.layout, selection, c.school_kind, false), c.school_kind);
+      ExpectReadAsWritten(
+          c.layout, stack[i].content,
+          ReadScoreCard(DriverSheetMarks(), c.layout, selection, c.school_kind, false),
+          c.school_kind);
     }
     OmrClose();
   }

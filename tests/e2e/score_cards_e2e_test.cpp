@@ -169,7 +169,7 @@ void ReadAndSave(const LayoutRecord& written_layout, int school_kind, uint64_t s
   selection.subject = kSubject;
   ReadLoopSteps steps;
   steps.column_count = layout.Item(kCardColumnsItem);
-  steps.decode_sheet = [&] { return DecodeScoreCard(layout, selection, list); };
+  steps.decode_sheet = [&] { return DecodeScoreCard(DriverSheetMarks(), layout, selection, list); };
   ASSERT_TRUE(RunReadLoop(steps));
 
   std::vector<std::string> captions;

@@ -241,7 +241,7 @@ TEST(StudentCardsEndToEnd, StackReadThroughSimulatorIsSavedExactly) {
   ReadLoopSteps steps;
   steps.column_count = layout.Item(kCardColumnsItem);
   steps.decode_sheet = [&] {
-    return AcceptStudentCard(list, selection, reading, checking, layout);
+    return AcceptStudentCard(DriverSheetMarks(), list, selection, reading, checking, layout);
   };
   ASSERT_TRUE(RunReadLoop(steps));
 

@@ -34,14 +34,14 @@ TEST_F(CardDialogsTest, CardEditKeepsABlankFieldOpenAndDropsSpaces) {
   testing::ModalHandler handler([&](QWidget* modal) {
     ASSERT_EQ(modal, &edit);
     EXPECT_EQ(edit.windowTitle(), QStringLiteral("반 입력"));
-    EXPECT_EQ(edit.Label1->text(), QStringLiteral("반을 입력하세요"));
-    EXPECT_TRUE(edit.Edit1->text().isEmpty());
-    QTest::keyClicks(edit.Edit1, QStringLiteral("   "));
-    edit.BitBtn1->click();
+    EXPECT_EQ(edit.prompt_label->text(), QStringLiteral("반을 입력하세요"));
+    EXPECT_TRUE(edit.value_box->text().isEmpty());
+    QTest::keyClicks(edit.value_box, QStringLiteral("   "));
+    edit.ok_button->click();
     stayed_open_on_blank = edit.isVisible();
-    edit.Edit1->clear();
-    QTest::keyClicks(edit.Edit1, QStringLiteral("1 2"));
-    QTest::keyClick(edit.Edit1, Qt::Key_Return);  // the default button
+    edit.value_box->clear();
+    QTest::keyClicks(edit.value_box, QStringLiteral("1 2"));
+    QTest::keyClick(edit.value_box, Qt::Key_Return);  // the default button
   });
   const auto typed = dialogs.AskCardEdit(Utf8ToCp949("반 입력"), Utf8ToCp949("반을 입력하세요"));
   EXPECT_TRUE(stayed_open_on_blank);
@@ -50,17 +50,17 @@ TEST_F(CardDialogsTest, CardEditKeepsABlankFieldOpenAndDropsSpaces) {
 
 TEST_F(CardDialogsTest, CardEditIsResetOnEveryShowingAndEscapeCancels) {
   edit.FormShow(QStringLiteral("첫째"), QStringLiteral("값"));
-  edit.Edit1->setText(QStringLiteral("7"));
-  edit.BitBtn1Click();
+  edit.value_box->setText(QStringLiteral("7"));
+  edit.Confirm();
   EXPECT_TRUE(edit.confirmed());
   EXPECT_EQ(edit.text(), "7");
 
   testing::ModalHandler handler([&](QWidget*) {
-    EXPECT_TRUE(edit.Edit1->text().isEmpty());
+    EXPECT_TRUE(edit.value_box->text().isEmpty());
     EXPECT_EQ(edit.windowTitle(), QStringLiteral("둘째"));
-    QTest::keyClicks(edit.Edit1, QStringLiteral("1234567"));
-    EXPECT_EQ(edit.Edit1->text(), QStringLiteral("123456"));
-    QTest::keyClick(edit.Edit1, Qt::Key_Escape);
+    QTest::keyClicks(edit.value_box, QStringLiteral("1234567"));
+    EXPECT_EQ(edit.value_box->text(), QStringLiteral("123456"));
+    QTest::keyClick(edit.value_box, Qt::Key_Escape);
   });
   EXPECT_EQ(edit.Ask(QStringLiteral("둘째"), QStringLiteral("값")), std::nullopt);
   EXPECT_FALSE(edit.confirmed());
@@ -80,9 +80,9 @@ TEST_F(CardDialogsTest, CardChangeAcceptsOnlyClassAndNumberInRange) {
   };
   for (const Case& c : cases) {
     change.FormShow(QStringLiteral("중복"));
-    change.Edit1->setText(QString::fromUtf8(c.class_text));
-    change.Edit2->setText(QString::fromUtf8(c.number_text));
-    change.BitBtn1Click();
+    change.class_box->setText(QString::fromUtf8(c.class_text));
+    change.number_box->setText(QString::fromUtf8(c.number_text));
+    change.Confirm();
     EXPECT_EQ(change.confirmed(), c.accepted) << c.class_text << "/" << c.number_text;
     if (c.accepted) {
       EXPECT_EQ(change.value().class_no, c.class_no);
@@ -100,13 +100,13 @@ TEST_F(CardDialogsTest, CardChangeEnterMovesOnAndCancelGivesNothing) {
       change.activateWindow();
       ASSERT_TRUE(QTest::qWaitForWindowActive(&change));
       EXPECT_EQ(change.windowTitle(), QStringLiteral("반, 번호 수정"));
-      EXPECT_EQ(change.Label1->text(), QStringLiteral("같은 반, 번호가 있습니다"));
-      QTest::keyClicks(change.Edit1, QStringLiteral("3"));
-      QTest::keyClick(change.Edit1, Qt::Key_Return);
+      EXPECT_EQ(change.prompt_label->text(), QStringLiteral("같은 반, 번호가 있습니다"));
+      QTest::keyClicks(change.class_box, QStringLiteral("3"));
+      QTest::keyClick(change.class_box, Qt::Key_Return);
       EXPECT_TRUE(change.isVisible()) << "Enter moves on, it does not confirm";
-      EXPECT_EQ(QApplication::focusWidget(), change.Edit2);
-      QTest::keyClicks(change.Edit2, QStringLiteral("12"));
-      change.BitBtn1->click();
+      EXPECT_EQ(QApplication::focusWidget(), change.number_box);
+      QTest::keyClicks(change.number_box, QStringLiteral("12"));
+      change.ok_button->click();
     });
     result = dialogs.AskCardChange(Utf8ToCp949("같은 반, 번호가 있습니다"));
   }
@@ -115,11 +115,11 @@ TEST_F(CardDialogsTest, CardChangeEnterMovesOnAndCancelGivesNothing) {
   EXPECT_EQ(result->number, 12);
 
   testing::ModalHandler cancel([&](QWidget*) {
-    EXPECT_TRUE(change.Edit1->text().isEmpty());
-    EXPECT_TRUE(change.Edit2->text().isEmpty());
-    change.Edit1->setText(QStringLiteral("3"));
-    change.Edit2->setText(QStringLiteral("4"));
-    change.BitBtn2->click();
+    EXPECT_TRUE(change.class_box->text().isEmpty());
+    EXPECT_TRUE(change.number_box->text().isEmpty());
+    change.class_box->setText(QStringLiteral("3"));
+    change.number_box->setText(QStringLiteral("4"));
+    change.cancel_button->click();
   });
   EXPECT_EQ(dialogs.AskCardChange("x"), std::nullopt);
 }
@@ -138,10 +138,10 @@ class CorrectionTableTest : public CardDialogsTest {
     modify.FormShow();
   }
   QString Answer(int question) const {
-    return modify.Table1->item(question - 1, TFormVlCardModify::kAnswerColumn)->text();
+    return modify.table->item(question - 1, TFormVlCardModify::kAnswerColumn)->text();
   }
   void Type(int question, const QString& text) {
-    modify.Table1->item(question - 1, TFormVlCardModify::kAnswerColumn)->setText(text);
+    modify.table->item(question - 1, TFormVlCardModify::kAnswerColumn)->setText(text);
   }
 
   std::array<int, 20> statuses{};
@@ -150,18 +150,18 @@ class CorrectionTableTest : public CardDialogsTest {
 
 TEST_F(CorrectionTableTest, ShowsTheRowsTheLabelAndWhatCanBeEdited) {
   EXPECT_EQ(modify.windowTitle(), QStringLiteral("중간 공백 or 중복 표기 문항이 있음"));
-  EXPECT_EQ(modify.Label1->text(), QStringLiteral("오류 문항 : 6, 12"));
-  ASSERT_EQ(modify.Table1->rowCount(), 20);
-  EXPECT_EQ(modify.Table1->horizontalHeaderItem(1)->text(), QStringLiteral("학생 표기"));
-  EXPECT_EQ(modify.Table1->item(0, 0)->text(), QStringLiteral("1"));
+  EXPECT_EQ(modify.questions_label->text(), QStringLiteral("오류 문항 : 6, 12"));
+  ASSERT_EQ(modify.table->rowCount(), 20);
+  EXPECT_EQ(modify.table->horizontalHeaderItem(1)->text(), QStringLiteral("학생 표기"));
+  EXPECT_EQ(modify.table->item(0, 0)->text(), QStringLiteral("1"));
   EXPECT_EQ(Answer(3), QStringLiteral("3"));
   EXPECT_EQ(Answer(6), QString());
   EXPECT_EQ(Answer(12), QStringLiteral("235"));
-  EXPECT_EQ(modify.Table1->item(5, 2)->text(), QStringLiteral("공백 응답"));
-  EXPECT_EQ(modify.Table1->item(11, 2)->text(), QStringLiteral("중복 응답"));
-  EXPECT_EQ(modify.Table1->item(2, 2)->text(), QString());
+  EXPECT_EQ(modify.table->item(5, 2)->text(), QStringLiteral("공백 응답"));
+  EXPECT_EQ(modify.table->item(11, 2)->text(), QStringLiteral("중복 응답"));
+  EXPECT_EQ(modify.table->item(2, 2)->text(), QString());
   for (int column = 0; column < 3; ++column) {
-    const bool editable = modify.Table1->item(0, column)->flags() & Qt::ItemIsEditable;
+    const bool editable = modify.table->item(0, column)->flags() & Qt::ItemIsEditable;
     EXPECT_EQ(editable, column == TFormVlCardModify::kAnswerColumn) << column;
   }
 }
@@ -176,7 +176,7 @@ TEST_F(CorrectionTableTest, TypedDigitsAreNormalisedAndRowsInOrderRestored) {
   Type(3, QStringLiteral("4"));
   EXPECT_EQ(Answer(3), QStringLiteral("3"));
 
-  modify.BitBtn1Click();
+  modify.SaveCorrections();
   EXPECT_TRUE(modify.saved());
   const std::vector<int>& saved = modify.answer_sets();
   EXPECT_EQ(saved[11], 0b101);  // {1, 3}
@@ -185,14 +185,14 @@ TEST_F(CorrectionTableTest, TypedDigitsAreNormalisedAndRowsInOrderRestored) {
 }
 
 TEST_F(CorrectionTableTest, AnEditInProgressIsTakenOnSave) {
-  QTableWidgetItem* item = modify.Table1->item(11, TFormVlCardModify::kAnswerColumn);
-  modify.Table1->setCurrentItem(item);
-  modify.Table1->editItem(item);
-  auto* editor = modify.Table1->viewport()->findChild<QLineEdit*>();
+  QTableWidgetItem* item = modify.table->item(11, TFormVlCardModify::kAnswerColumn);
+  modify.table->setCurrentItem(item);
+  modify.table->editItem(item);
+  auto* editor = modify.table->viewport()->findChild<QLineEdit*>();
   ASSERT_NE(editor, nullptr);
   EXPECT_EQ(editor->maxLength(), 5);
   editor->setText(QStringLiteral("4 2"));
-  modify.BitBtn1Click();
+  modify.SaveCorrections();
   EXPECT_EQ(modify.answer_sets()[11], 0b1010);  // {2, 4}
 }
 
@@ -203,7 +203,7 @@ TEST_F(CorrectionTableTest, CancelAndUnchangedSaveLeaveTheAnswersAsTheyCame) {
   {
     testing::ModalHandler cancel([&](QWidget*) {
       Type(12, QStringLiteral("1"));
-      modify.BitBtn2->click();
+      modify.cancel_button->click();
     });
     EXPECT_FALSE(dialogs.AskCardModify("x", statuses, given));
     EXPECT_EQ(given, sets);
@@ -211,7 +211,7 @@ TEST_F(CorrectionTableTest, CancelAndUnchangedSaveLeaveTheAnswersAsTheyCame) {
 
   testing::ModalHandler save([&](QWidget*) {
     EXPECT_EQ(Answer(12), QStringLiteral("235")) << "rows are rebuilt for every call";
-    modify.BitBtn1->click();
+    modify.save_button->click();
   });
   EXPECT_TRUE(dialogs.AskCardModify("x", statuses, given));
   EXPECT_EQ(given, sets);
@@ -223,17 +223,17 @@ TEST_F(CorrectionTableTest, ANewCallRebuildsTheTable) {
   const std::array<int, 3> new_sets = {0b11, 0b100, 0};
   modify.SetCall(QStringLiteral("다음"), new_statuses, new_sets);
   modify.FormShow();
-  EXPECT_EQ(modify.Table1->rowCount(), 3);
-  EXPECT_EQ(modify.Label1->text(), QStringLiteral("오류 문항 : 1"));
+  EXPECT_EQ(modify.table->rowCount(), 3);
+  EXPECT_EQ(modify.questions_label->text(), QStringLiteral("오류 문항 : 1"));
   EXPECT_EQ(Answer(1), QStringLiteral("12"));
   EXPECT_FALSE(modify.saved());
 }
 
 TEST_F(CorrectionTableTest, MovingRightFromTheLastColumnGoesToTheNextRow) {
-  modify.Table1->setCurrentCell(3, TFormVlCardModify::kErrorColumn);
-  QTest::keyClick(modify.Table1, Qt::Key_Right);
-  EXPECT_EQ(modify.Table1->currentRow(), 4);
-  EXPECT_EQ(modify.Table1->currentColumn(), TFormVlCardModify::kAnswerColumn);
+  modify.table->setCurrentCell(3, TFormVlCardModify::kErrorColumn);
+  QTest::keyClick(modify.table, Qt::Key_Right);
+  EXPECT_EQ(modify.table->currentRow(), 4);
+  EXPECT_EQ(modify.table->currentColumn(), TFormVlCardModify::kAnswerColumn);
 }
 
 }  // namespace

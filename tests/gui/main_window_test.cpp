@@ -64,7 +64,7 @@ TEST_F(MainWindowTest, StartsWithTheWelcomePanelUnderTheButtonBar) {
   EXPECT_EQ(menu.current_screen(), nullptr);
   EXPECT_TRUE(menu.welcome_panel()->isVisible());
   EXPECT_EQ(menu.welcome_panel()->geometry(), menu.ClientPanel()->rect());
-  EXPECT_TRUE(menu.welcome_panel()->RichEdit1->text().contains(
+  EXPECT_TRUE(menu.welcome_panel()->note->text().contains(
       QStringLiteral("학생카드 읽기는 읽기조건을 닫아서")));
 
   const char* names[] = {"VlCard2", "VlCard1",      "VlCard3",     "VlData",

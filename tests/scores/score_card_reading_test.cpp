@@ -4,13 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "core/layout_items.h"
-#include "mark_grid.h"
+#include "support/cell_sheet.h"
 
 namespace tallyo {
 namespace {
 
-using testing::ClearMarks;
-using testing::SetMark;
+using testing::CellSheet;
 
 namespace items = score_items;
 
@@ -29,7 +28,6 @@ const items::ScoreBlockItems& kBlock2 = items::kScoreBlocks[1];
 class ScoreCardReadingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ClearMarks();
     Items({{items::kGrade.column, 2}, {items::kGrade.line, 12}});
     Items({{items::kSubject.column, 5},
            {items::kSubject.line, 12},
@@ -58,18 +56,20 @@ class ScoreCardReadingTest : public ::testing::Test {
            {kBlock2.hundred.column, 43},
            {kBlock2.hundred.line, 12}});
   }
-  void TearDown() override { ClearMarks(); }
 
   void Items(std::initializer_list<std::pair<LayoutItem, int>> values) {
     for (auto [item, value] : values) layout.SetItem(item, value);
   }
   // The digit `value` of a field read along column `column` from line 12.
-  static void Digit(int column, int value) { SetMark(column, 12 - value); }
+  void Digit(int column, int value) { sheet.Mark(column, 12 - value); }
+  void SetMark(int column, int line) { sheet.Mark(column, line); }
+  void ClearMarks() { sheet.Clear(); }
 
-  ScoreCardReading Read(int school_kind = 0, bool force_department_one = false) const {
-    return ReadScoreCard(layout, selection, school_kind, force_department_one);
+  ScoreCardReading Read(int school_kind = 0, bool force_department_one = false) {
+    return ReadScoreCard(sheet, layout, selection, school_kind, force_department_one);
   }
 
+  CellSheet sheet;
   LayoutRecord layout;
   ScoreSelection selection{0, 2, 1, 9, "1"};
 };

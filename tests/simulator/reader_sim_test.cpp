@@ -2,6 +2,7 @@
 // commands, its faults, its log and its life across host opens and closes.
 #include <gtest/gtest.h>
 #include <time.h>
+#include <unistd.h>
 
 #include "host_line.h"
 #include "support/reader_simulator.h"
@@ -202,6 +203,58 @@ TEST(ReaderSimTest, CloseFaultHangsUpMidReplyAndEnds) {
   EXPECT_EQ(host.Receive(4, 300), "\rAA@");
   EXPECT_TRUE(host.HungUp());
   EXPECT_FALSE(reader.IsRunning(3000));
+}
+
+TEST(ReaderSimTest, AnUnpluggedReaderComesBackUnderTheSameName) {
+  Sheet second;
+  second.columns = 1;
+  second.Mark(1, 2);
+  ReaderSimulator reader(0, {WithFault(SampleSheet(), {FaultKind::kUnplug, "", 3}), second});
+  reader.UseStablePortName();
+  EXPECT_EQ(std::string(::getenv("VARNEL_COM1")), reader.stable_port_name());
+  {
+    HostLine host(reader.stable_port_name());
+    host.Send(kEnq);
+    EXPECT_EQ(host.Receive(4, 300), "AA@");
+    EXPECT_TRUE(host.HungUp());
+  }
+  EXPECT_TRUE(reader.IsRunning(300));
+  EXPECT_NE(::access(reader.stable_port_name().c_str(), F_OK), 0) << "the name went away too";
+  reader.Plug();
+  HostLine host(reader.stable_port_name());
+  host.Send(kEnq);
+  EXPECT_EQ(host.Receive(4, 300), "B@\r");
+  // Pulled while idle, and back again.
+  reader.Unplug();
+  EXPECT_TRUE(host.HungUp());
+  reader.Plug();
+  HostLine again(reader.stable_port_name());
+  again.Send(kEnq);
+  EXPECT_EQ(again.Receive(3, 300), "S\r");
+}
+
+TEST(ReaderSimTest, ARunOnReplyIsSentWholeWhateverTheHostSays) {
+  // 200 unmarked column lines, paced at 9600 baud: about 200 ms.
+  for (bool run_on : {false, true}) {
+    Sheet sheet;
+    sheet.columns = 1;
+    sheet.faults.push_back({FaultKind::kColumns, "", 200});
+    if (run_on) sheet.faults.push_back({FaultKind::kRunOn});
+    ReaderSimulator reader(6, {sheet}, 2, 9600);
+    HostLine host(reader.device());
+    host.Send(kStatusQuery);
+    EXPECT_EQ(host.Receive(1, 300), "0");
+    host.Send(LineData("002"));
+    EXPECT_EQ(host.Receive(2, 300), "\r\r");
+    host.Send(kStatusQuery);  // the host moves on to the next sheet
+    const std::string rest = host.Receive(300, 300);
+    if (run_on) {
+      EXPECT_EQ(rest, std::string(198, '\r') + "5");
+    } else {
+      EXPECT_LT(rest.size(), 150u) << "the reply was cut short when the host spoke";
+      EXPECT_EQ(rest.back(), '5');
+    }
+  }
 }
 
 TEST(ReaderSimTest, ServesTheHostAcrossClosesAndReopens) {

@@ -55,7 +55,9 @@ TEST(SheetFileTest, WritesAndReadsBackMarksAndEveryFault) {
                       {FaultKind::kReply, "\r\n", 0, FaultTarget::kStatus},
                       {FaultKind::kColumns, "", 0},
                       {FaultKind::kLong, "", 8000},
-                      {FaultKind::kLevel, "", 10}};
+                      {FaultKind::kLevel, "", 10},
+                      {FaultKind::kUnplug, "", 3, FaultTarget::kStatus},
+                      {FaultKind::kRunOn}};
   ASSERT_TRUE(WriteSheetFile(folder.File("stack.txt").native(), sheets));
 
   std::vector<Sheet> read;
@@ -95,6 +97,7 @@ TEST(SheetFileTest, RejectsBadTextNamingTheLine) {
       {"sheet 3\nlevel G\nend\n", nullptr},
       {"sheet 3\nsilence at hopper now\nend\n", nullptr},
       {"sheet 3\nsilence at printer\nend\n", nullptr},
+      {"sheet 3\nrunon 5\nend\n", nullptr},
       {"sheet 3\n1\n", "line 2: the last sheet has no \"end\""},
   };
   for (const Case& c : cases) {

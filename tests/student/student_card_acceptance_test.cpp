@@ -26,7 +26,9 @@ class StudentCardAcceptanceTest : public ::testing::Test {
   }
   void TearDown() override { SchoolKind = 0; }
 
-  int Accept() { return AcceptStudentCard(list, selection, reading, checking, layout); }
+  int Accept() {
+    return AcceptStudentCard(TestSheet(), list, selection, reading, checking, layout);
+  }
 
   void Enter(int class_no, int number) {
     StudentCardEntry entry;

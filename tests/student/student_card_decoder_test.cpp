@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "student_card_fixture.h"
 
 namespace tallyo {
@@ -15,7 +17,8 @@ class StudentCardDecoderTest : public ::testing::Test {
   void SetUp() override { ClearMarks(); }
 
   DecodedStudentCard Decode(int school_kind = 0, bool force_department_one = false) {
-    return DecodeStudentCard(layout, selection, school_kind, force_department_one, options);
+    return DecodeStudentCard(TestSheet(), layout, selection, school_kind, force_department_one,
+                             options);
   }
 
   LayoutRecord layout = SmallStudentLayout();
@@ -398,6 +401,60 @@ TEST_F(StudentCardDecoderTest, OversizedPointLayoutsAreSafe) {
   EXPECT_EQ(card.answers[39], 31);
   EXPECT_EQ(card.answers[40], 0);
   EXPECT_EQ(card.last_marked_question, 40);
+}
+
+// The decoder names every field it reads before it asks about the field's
+// cells, so a recording sheet can tell which cells belong to which field:
+// here, the first cell asked about after each name.
+TEST_F(StudentCardDecoderTest, NamesEachFieldBeforeReadingIt) {
+  class Recorder : public CellSheet {
+   public:
+    void NoteField(LayoutItem first_item) override { fields.push_back({first_item.number, 0, 0}); }
+    int PosLin(int column, int line, int count, int step) override {
+      Note(column, line);
+      return CellSheet::PosLin(column, line, count, step);
+    }
+    int PosCol(int column, int line, int count, int step) override {
+      Note(column, line);
+      return CellSheet::PosCol(column, line, count, step);
+    }
+    int SumLin(int column, int line, int count, int step) override {
+      Note(column, line);
+      return CellSheet::SumLin(column, line, count, step);
+    }
+    int SumCol(int column, int line, int count, int step) override {
+      Note(column, line);
+      return CellSheet::SumCol(column, line, count, step);
+    }
+    struct Field {
+      int item, column, line;  // first cell asked about
+      bool operator==(const Field&) const = default;
+    };
+    std::vector<Field> fields;
+    bool unnamed_reads = false;
+
+   private:
+    void Note(int column, int line) {
+      if (fields.empty()) {
+        unnamed_reads = true;
+      } else if (fields.back().column == 0) {
+        fields.back().column = column;
+        fields.back().line = line;
+      }
+    }
+  } recorder;
+  selection = {2, 1, 9, "1"};
+  DecodeStudentCard(recorder, layout, selection, 1, false, options);
+  EXPECT_FALSE(recorder.unnamed_reads);
+  const std::vector<Recorder::Field> expected = {
+      {2, 2, 40},   {4, 3, 40},    {6, 4, 40},   {8, 5, 40},   {10, 6, 40},  // absence marks
+      {17, 10, 30},                                                          // grade
+      {31, 16, 30}, {21, 12, 30},  {27, 14, 30},                // subject, class, number
+      {39, 20, 40}, {41, 30, 40},                               // answer blocks
+      {63, 40, 30}, {67, 42, 30},  {71, 44, 30}, {75, 46, 30},  // scores
+      {84, 50, 40}, {101, 60, 40},                              // per-question point marks
+  };
+  EXPECT_EQ(recorder.fields, expected);
 }
 
 }  // namespace

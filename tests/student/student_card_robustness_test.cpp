@@ -19,6 +19,7 @@ namespace {
 
 using testing::ClearMarks;
 using testing::SetMark;
+using testing::TestSheet;
 
 // Any byte, but mostly values a layout can point with: small counts and
 // skips, and column and line numbers on the sheet.
@@ -122,8 +123,8 @@ TEST(StudentCardRobustnessTest, RandomLayoutsAndSheetsDecodeSafely) {
     options.ignore_other_score = random() % 2;
     options.front_blank_is_zero = random() % 2;
     options.double_zero_is_hundred = random() % 2;
-    DecodedStudentCard card = DecodeStudentCard(layout, selection, static_cast<int>(random() % 2),
-                                                random() % 2 != 0, options);
+    DecodedStudentCard card = DecodeStudentCard(
+        TestSheet(), layout, selection, static_cast<int>(random() % 2), random() % 2 != 0, options);
 
     SCOPED_TRACE(round);
     int n = StudentQuestionCount(layout);
@@ -176,7 +177,7 @@ TEST(StudentCardRobustnessTest, RandomCardsBecomeWellFormedLines) {
       checking.multiple_marks = static_cast<int>(random() % 4);
       for (int sheet = 0; sheet < 8; ++sheet) {
         MarkRandomSheet(random);
-        int result = AcceptStudentCard(list, selection, reading, checking, layout);
+        int result = AcceptStudentCard(TestSheet(), list, selection, reading, checking, layout);
         ASSERT_TRUE(result == 0 || result == -1);
       }
       int expected_fields = 73 + school_kind + std::max(list.ScoreCount(), 1);

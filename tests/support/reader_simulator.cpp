@@ -51,9 +51,17 @@ ReaderSimulator::ReaderSimulator(int reader_type, const std::vector<Sheet>& shee
     ::close(input[1]);
     Fail("pipe failed");
   }
-  std::vector<std::string> args = {
-      READER_SIM_PATH,        "--type", std::to_string(reader_type), "--sheets",
-      folder_ + "sheets.txt", "--log",  folder_ + "received.bin",    "--control"};
+  link_ = folder_ + "port";
+  std::vector<std::string> args = {READER_SIM_PATH,
+                                   "--type",
+                                   std::to_string(reader_type),
+                                   "--sheets",
+                                   folder_ + "sheets.txt",
+                                   "--log",
+                                   folder_ + "received.bin",
+                                   "--link",
+                                   link_,
+                                   "--control"};
   if (baud > 0) args.insert(args.end(), {"--baud", std::to_string(baud)});
   std::vector<char*> argv;
   for (std::string& arg : args) argv.push_back(arg.data());
@@ -183,15 +191,38 @@ std::string ReaderSimulator::WriteStack(const std::vector<Sheet>& sheets) const 
   return {};
 }
 
+std::string ReaderSimulator::Control(const std::string& command, const std::string& answer) {
+  std::string line = command + "\n";
+  if (::write(to_program_, line.data(), line.size()) != static_cast<ssize_t>(line.size()))
+    throw std::runtime_error("ReaderSimulator: the simulator is not running");
+  for (;;) {
+    std::string reply = ReadLine(kStartTimeoutMs);
+    if (reply.empty() || reply.rfind(answer, 0) == 0 || reply.rfind("error", 0) == 0) return reply;
+  }
+}
+
 void ReaderSimulator::Load(const std::vector<Sheet>& sheets) {
   std::string error = WriteStack(sheets);
   if (!error.empty()) throw std::runtime_error("ReaderSimulator: " + error);
-  std::string command = "load " + folder_ + "sheets.txt\n";
-  if (::write(to_program_, command.data(), command.size()) != static_cast<ssize_t>(command.size()))
-    throw std::runtime_error("ReaderSimulator: the simulator is not running");
-  std::string answer = ReadLine(kStartTimeoutMs);
+  std::string answer = Control("load " + folder_ + "sheets.txt", "loaded ");
   if (answer.rfind("loaded ", 0) != 0)
     throw std::runtime_error("ReaderSimulator: load failed: " + answer);
+}
+
+void ReaderSimulator::UseStablePortName() {
+  ::setenv(VariableName(com_).c_str(), link_.c_str(), 1);
+}
+
+void ReaderSimulator::Unplug() {
+  std::string answer = Control("unplug", "unplugged");
+  if (answer != "unplugged") throw std::runtime_error("ReaderSimulator: unplug failed: " + answer);
+}
+
+void ReaderSimulator::Plug() {
+  std::string answer = Control("plug", "plugged ");
+  if (answer.rfind("plugged ", 0) != 0)
+    throw std::runtime_error("ReaderSimulator: plug failed: " + answer);
+  device_ = answer.substr(8);
 }
 
 }  // namespace tallyo::testing

@@ -51,6 +51,17 @@ class ReaderSimulator {
   // Replaces the stack of sheets (the reader forgets the sheet in hand).
   void Load(const std::vector<Sheet>& sheets);
 
+  // Points VARNEL_COM<com> at a name of its own that stays with the reader
+  // when it is unplugged and plugged in again, as /dev/ttyUSB0 does for a
+  // replugged adapter (the device itself is a new pseudo-terminal then).
+  void UseStablePortName();
+  const std::string& stable_port_name() const { return link_; }
+  // Takes the device and its name away, as a pulled cable; a sheet with an
+  // "unplug" fault does the same on its own. The stack stays.
+  void Unplug();
+  // Brings the reader back under the same name with the rest of the stack.
+  void Plug();
+
   // False once the program has ended, e.g. after a "close" fault closed the
   // device; waits up to `wait_ms` for that.
   bool IsRunning(int wait_ms = 0);
@@ -61,11 +72,15 @@ class ReaderSimulator {
   // Writes the sheet file; an error text when that fails.
   std::string WriteStack(const std::vector<Sheet>& sheets) const;
   std::string ReadLine(int timeout_ms);
+  // Sends a control command and returns the first answer line that starts
+  // with `answer` or "error"; "unplugged" notices of faults are passed over.
+  std::string Control(const std::string& command, const std::string& answer);
   std::string ReadLog() const;
 
   int com_;
   std::string folder_;
   std::string device_;
+  std::string link_;
   pid_t pid_ = -1;
   int to_program_ = -1;
   int from_program_ = -1;

@@ -51,12 +51,29 @@ bool LoadLayout(const std::string& folder, CardKindId kind, LayoutRecord& layout
     std::fprintf(stderr, "cardgen: %s is missing\n", path.c_str());
     return false;
   }
-  const int record = CardKindOf(kind).record;
   RecordFile file(path, kRecordSize, layout.bytes.data());
   file.Open();
-  bool ok = file.ReadRecord(record) == 1;
+  const int record = CardKindOf(kind).record;
+  const bool ok = file.ReadRecord(record) == 1;
   if (!ok) std::fprintf(stderr, "cardgen: %s has no layout record %d\n", path.c_str(), record);
   return ok;
+}
+
+int WriteSheets(const std::string& out, bool append, const std::vector<Sheet>& sheets) {
+  std::vector<Sheet> all;
+  if (append && IsFilePresent(FilePath(out))) {
+    std::string error;
+    if (!ReadSheetFile(out, all, error)) {
+      std::fprintf(stderr, "cardgen: %s\n", error.c_str());
+      return 1;
+    }
+  }
+  all.insert(all.end(), sheets.begin(), sheets.end());
+  if (!WriteSheetFile(out, all)) {
+    std::fprintf(stderr, "cardgen: cannot write %s\n", out.c_str());
+    return 1;
+  }
+  return 0;
 }
 
 }  // namespace tallyo::cardgen

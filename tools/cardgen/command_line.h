@@ -1,5 +1,5 @@
-// What every cardgen command reads from its command line: numbers, points,
-// comma-separated lists and the layout of a program folder.
+// What the card generator's commands share: reading option values, loading a
+// layout from a program folder and writing the sheets.
 #pragma once
 
 #include <string>
@@ -7,24 +7,28 @@
 
 #include "core/card_kinds.h"
 #include "core/layout_record.h"
+#include "tools/sheet_file/sheet_file.h"
 
 namespace tallyo::cardgen {
 
-// A decimal integer within low..high and nothing else.
+// A whole decimal number in low..high.
 bool ParseInt(const char* text, long low, long high, int& value);
 
-// Points with at most one decimal ("12", "12.5") in tenths; false for
-// anything else.
+// Points with at most one decimal ("12", "12.5") in tenths, at most 999.9.
 bool ParseTenths(const std::string& text, int& tenths);
 
 // The comma-separated fields of a text ("a,,b" gives a, "" and b).
 std::vector<std::string> CommaFields(const std::string& text);
 
-// The folder name ending in '/'.
+// The folder name with a '/' at its end.
 std::string WithSlash(std::string folder);
 
-// The kind's layout from FOLDER's CARD.CFG; false (after a message on
-// standard error) when the file or the record is missing.
+// The layout of `kind` from CARD.CFG of `folder`; false after a message on
+// standard error.
 bool LoadLayout(const std::string& folder, CardKindId kind, LayoutRecord& layout);
+
+// Writes `sheets` as the sheet file `out`, after the sheets it holds with
+// `append`. The command's exit status: 0, or 1 after a message.
+int WriteSheets(const std::string& out, bool append, const std::vector<Sheet>& sheets);
 
 }  // namespace tallyo::cardgen

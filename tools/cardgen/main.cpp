@@ -1,6 +1,6 @@
-// cardgen: prepares a demo program folder and writes student and score
-// cards - seeded random stacks or one card of given contents - as sheet
-// files for the reader simulator.
+// cardgen: prepares a demo program folder and writes student, answer-key
+// and score cards - seeded random stacks or one card of given contents - as
+// sheet files for the reader simulator.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -10,8 +10,10 @@
 #include "core/answer_values.h"
 #include "core/card_kinds.h"
 #include "core/files.h"
+#include "core/layout_items.h"
 #include "core/layout_record.h"
 #include "core/record_file.h"
+#include "tools/cardgen/answer_key_commands.h"
 #include "tools/cardgen/command_line.h"
 #include "tools/cardgen/score_commands.h"
 #include "tools/cardgen/student_card_marks.h"
@@ -31,6 +33,7 @@ using tallyo::cardgen::ParseInt;
 using tallyo::cardgen::ParseTenths;
 using tallyo::cardgen::StudentCardContent;
 using tallyo::cardgen::WithSlash;
+using tallyo::cardgen::WriteSheets;
 
 const char kUsage[] =
     "usage:\n"
@@ -54,11 +57,6 @@ const char kUsage[] =
     "      none); scores in points (12.5); per-question scores in points,\n"
     "      comma-separated; FIELD grade, department, subject, class, number,\n"
     "      written or other, DIGIT from 0 (scores: 0 tens, 1 units, 2 tenths)\n";
-
-void PrintUsage() {
-  std::fputs(kUsage, stderr);
-  std::fputs(tallyo::cardgen::kScoreUsage, stderr);
-}
 
 const char* FaultName(CardFault fault) {
   switch (fault) {
@@ -87,7 +85,7 @@ const char* FaultName(CardFault fault) {
 }
 
 int DemoFolder(const std::vector<std::string>& args) {
-  if (args.empty()) return PrintUsage(), 2;
+  if (args.empty()) return std::fputs(kUsage, stderr), 2;
   int school_kind = 0;
   for (size_t i = 1; i < args.size(); ++i) {
     if (args[i] == "--school-kind" && i + 1 < args.size() &&
@@ -150,7 +148,7 @@ int Stack(const std::vector<std::string>& args) {
       return 2;
     }
   }
-  if (out.empty()) return PrintUsage(), 2;
+  if (out.empty()) return std::fputs(kUsage, stderr), 2;
 
   LayoutRecord layout = tallyo::DemoStudentLayout();
   if (!folder.empty() && !LoadLayout(folder, tallyo::CardKindId::kStudent, layout)) return 1;
@@ -159,10 +157,7 @@ int Stack(const std::vector<std::string>& args) {
   std::vector<tallyo::Sheet> sheets;
   sheets.reserve(stack.size());
   for (const auto& card : stack) sheets.push_back(MarkStudentCard(layout, card.content));
-  if (!tallyo::WriteSheetFile(out, sheets)) {
-    std::fprintf(stderr, "cardgen: cannot write %s\n", out.c_str());
-    return 1;
-  }
+  if (WriteSheets(out, false, sheets) != 0) return 1;
   if (list) {
     for (size_t i = 0; i < stack.size(); ++i) {
       const auto& card = stack[i].content;
@@ -202,7 +197,16 @@ bool ApplyCardOption(const std::string& name, const std::string& value, const La
   if (name == "--class") return ParseInt(text, 0, 99, card.class_number);
   if (name == "--number") return ParseInt(text, 0, 99, card.number);
   if (name == "--absence") {
-    return value == "0" || (ParseInt(text, -7, -2, card.absence) && card.absence != -5);
+    // No absence, or the kind of one of the student card's absence marks.
+    if (value == "0") {
+      card.absence = tallyo::kNoAbsence;
+      return true;
+    }
+    if (!ParseInt(text, -7, -2, card.absence)) return false;
+    for (const auto& mark : tallyo::student_items::kAbsenceMarks) {
+      if (mark.absence == card.absence) return true;
+    }
+    return false;
   }
   if (name == "--written" || name == "--other") {
     int tenths = 0;
@@ -277,7 +281,7 @@ int Card(const std::vector<std::string>& args) {
       ++i;
     }
   }
-  if (out.empty()) return PrintUsage(), 2;
+  if (out.empty()) return std::fputs(kUsage, stderr), 2;
 
   LayoutRecord layout = tallyo::DemoStudentLayout();
   if (!folder.empty() && !LoadLayout(folder, tallyo::CardKindId::kStudent, layout)) return 1;
@@ -289,34 +293,30 @@ int Card(const std::vector<std::string>& args) {
     }
   }
 
-  std::vector<tallyo::Sheet> sheets;
-  if (append && tallyo::IsFilePresent(tallyo::FilePath(out))) {
-    std::string error;
-    if (!tallyo::ReadSheetFile(out, sheets, error)) {
-      std::fprintf(stderr, "cardgen: %s\n", error.c_str());
-      return 1;
-    }
-  }
-  sheets.push_back(MarkStudentCard(layout, card));
-  if (!tallyo::WriteSheetFile(out, sheets)) {
-    std::fprintf(stderr, "cardgen: cannot write %s\n", out.c_str());
-    return 1;
-  }
-  return 0;
+  return WriteSheets(out, append, {MarkStudentCard(layout, card)});
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty()) return PrintUsage(), 2;
+  if (args.empty()) {
+    std::fputs(kUsage, stderr);
+    std::fputs(tallyo::cardgen::kAnswerKeyUsage, stderr);
+    std::fputs(tallyo::cardgen::kScoreUsage, stderr);
+    return 2;
+  }
   std::string command = args.front();
   args.erase(args.begin());
   if (command == "demo-folder") return DemoFolder(args);
   if (command == "stack") return Stack(args);
   if (command == "card") return Card(args);
-  if (command == "score-stack") return tallyo::cardgen::ScoreStack(args);
-  if (command == "score-card") return tallyo::cardgen::ScoreCard(args);
-  PrintUsage();
+  if (command == "answer-key-stack") return tallyo::cardgen::AnswerKeyStackCommand(args);
+  if (command == "answer-key-card") return tallyo::cardgen::AnswerKeyCardCommand(args);
+  if (command == "score-stack") return tallyo::cardgen::ScoreStackCommand(args);
+  if (command == "score-card") return tallyo::cardgen::ScoreCardCommand(args);
+  std::fputs(kUsage, stderr);
+  std::fputs(tallyo::cardgen::kAnswerKeyUsage, stderr);
+  std::fputs(tallyo::cardgen::kScoreUsage, stderr);
   return 2;
 }

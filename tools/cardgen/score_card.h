@@ -4,7 +4,7 @@
 #include <array>
 #include <vector>
 
-#include "tools/cardgen/digit_marks.h"
+#include "tools/cardgen/sheet_writer.h"
 
 namespace tallyo::cardgen {
 
@@ -20,7 +20,7 @@ struct ScoreDigitFault {
   ScoreDigitField field = ScoreDigitField::kClass;
   int digit = 0;
   int slot = 0;
-  DigitMarking marking = DigitMarking::kBlank;
+  DigitMark marking = DigitMark::kBlank;
 };
 
 struct ScoreCardContent {

@@ -25,19 +25,18 @@ class ScoreCardWriter {
   ScoreCardWriter(const LayoutRecord& layout, const ScoreCardContent& card)
       : layout_(layout),
         card_(card),
-        signs_(SignsOfTimingMarks(layout.Setting(kTimingMarkSetting))) {
-    sheet_.columns = std::clamp(layout.Item(kCardColumnsItem), 1, kSheetColumns);
-  }
+        writer_(layout.Item(kCardColumnsItem),
+                SignsOfTimingMarks(layout.Setting(kTimingMarkSetting))) {}
 
   Sheet Write() {
     WriteHeader();
     WriteScores();
-    return sheet_;
+    return writer_.sheet();
   }
 
  private:
-  DigitMarking MarkingOf(ScoreDigitField field, int digit, int slot = 0) const {
-    DigitMarking marking = DigitMarking::kRight;
+  DigitMark MarkingOf(ScoreDigitField field, int digit, int slot = 0) const {
+    DigitMark marking = DigitMark::kRight;
     for (const ScoreDigitFault& fault : card_.digit_faults) {
       if (fault.field == field && fault.digit == digit && fault.slot == slot) {
         marking = fault.marking;
@@ -53,7 +52,7 @@ class ScoreCardWriter {
   }
 
   void Digit(ScoreDigitField field, const DigitRun& run, int digit, int positions, int value) {
-    WriteDigit(sheet_, run, signs_, digit, positions, value, MarkingOf(field, digit));
+    writer_.WriteDigit(run, digit, positions, value, MarkingOf(field, digit));
   }
 
   void WriteHeader() {
@@ -108,8 +107,8 @@ class ScoreCardWriter {
       for (int student = 0; student < layout_.Item(block.students); ++student) {
         if (++slot > per_card) return;
         write_slot(slot, column, line);
-        column += layout_.Item(items::kStudentColumnMove) * signs_.column;
-        line += layout_.Item(items::kStudentLineMove) * signs_.line;
+        column += layout_.Item(items::kStudentColumnMove) * writer_.signs().column;
+        line += layout_.Item(items::kStudentLineMove) * writer_.signs().line;
       }
     }
   }
@@ -128,24 +127,23 @@ class ScoreCardWriter {
       const ScoreMarking& marking = markings[static_cast<size_t>(slot - 1)];
       DigitRun run{column, line, layout_.Item(items::kIntegerSkipColumn),
                    layout_.Item(items::kIntegerSkipLine), across};
-      WriteDigit(sheet_, run, signs_, 0, 10, marking.tens, MarkingOf(Field::kScore, 0, slot));
-      WriteDigit(sheet_, run, signs_, 1, 10, marking.units, MarkingOf(Field::kScore, 1, slot));
+      writer_.WriteDigit(run, 0, 10, marking.tens, MarkingOf(Field::kScore, 0, slot));
+      writer_.WriteDigit(run, 1, 10, marking.units, MarkingOf(Field::kScore, 1, slot));
     });
     EachSlot(&Block::decimal, [&](int slot, int column, int line) {
       const ScoreMarking& marking = markings[static_cast<size_t>(slot - 1)];
       DigitRun run{column, line, layout_.Item(items::kDecimalSkipColumn),
                    layout_.Item(items::kDecimalSkipLine), across};
-      WriteDigit(sheet_, run, signs_, 0, 10, marking.tenths, MarkingOf(Field::kScore, 2, slot));
+      writer_.WriteDigit(run, 0, 10, marking.tenths, MarkingOf(Field::kScore, 2, slot));
     });
     EachSlot(&Block::hundred, [&](int slot, int column, int line) {
-      if (markings[static_cast<size_t>(slot - 1)].hundred) MarkOnSheet(sheet_, column, line);
+      if (markings[static_cast<size_t>(slot - 1)].hundred) writer_.Mark(column, line);
     });
   }
 
   const LayoutRecord& layout_;
   const ScoreCardContent& card_;
-  MarkSigns signs_;
-  Sheet sheet_;
+  SheetWriter writer_;
 };
 
 }  // namespace

@@ -105,16 +105,16 @@ std::vector<GeneratedScoreCard> GenerateScoreCardStack(const LayoutRecord& layou
         // A two-digit score, so a blank units digit leaves a faulty "x ".
         generated.faulty_slot = 1 + random.Below(per_card);
         card.scores[static_cast<size_t>(generated.faulty_slot - 1)] = 10 * (10 + random.Below(90));
-        DigitMarking marking = generated.fault == ScoreCardFault::kBlankScoreUnits
-                                   ? DigitMarking::kBlank
-                                   : DigitMarking::kTwoMarks;
+        DigitMark marking = generated.fault == ScoreCardFault::kBlankScoreUnits
+                                ? DigitMark::kBlank
+                                : DigitMark::kTwoMarks;
         card.digit_faults.push_back({ScoreDigitField::kScore, 1, generated.faulty_slot, marking});
         break;
       }
       case ScoreCardFault::kBlankClassDigit: {
         // The units digit, or the only digit of a one-digit class.
         const int last_digit = layout.Item(items::kClassDigits) == 1 ? 0 : 1;
-        card.digit_faults.push_back({ScoreDigitField::kClass, last_digit, 0, DigitMarking::kBlank});
+        card.digit_faults.push_back({ScoreDigitField::kClass, last_digit, 0, DigitMark::kBlank});
         break;
       }
       case ScoreCardFault::kClassOutOfRange:

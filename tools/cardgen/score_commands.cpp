@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <utility>
 
-#include "core/files.h"
 #include "tools/cardgen/command_line.h"
 #include "tools/cardgen/score_card_marks.h"
 #include "tools/cardgen/score_card_stack.h"
@@ -76,13 +75,7 @@ bool SplitOptions(const std::vector<std::string>& args, std::initializer_list<co
   return true;
 }
 
-bool WriteSheets(const std::string& out, const std::vector<Sheet>& sheets) {
-  if (WriteSheetFile(out, sheets)) return true;
-  std::fprintf(stderr, "cardgen: cannot write %s\n", out.c_str());
-  return false;
-}
-
-bool ParseDigitFault(const std::string& text, DigitMarking marking, ScoreDigitFault& fault) {
+bool ParseDigitFault(const std::string& text, DigitMark marking, ScoreDigitFault& fault) {
   static const std::pair<const char*, ScoreDigitField> kFields[] = {
       {"grade", ScoreDigitField::kGrade},
       {"department", ScoreDigitField::kDepartment},
@@ -127,7 +120,7 @@ bool ApplyCardOption(const std::string& name, const std::string& value, ScoreCar
   }
   if (name == "--blank" || name == "--two-marks") {
     ScoreDigitFault fault;
-    DigitMarking marking = name == "--blank" ? DigitMarking::kBlank : DigitMarking::kTwoMarks;
+    DigitMark marking = name == "--blank" ? DigitMark::kBlank : DigitMark::kTwoMarks;
     if (!ParseDigitFault(value, marking, fault)) return false;
     card.digit_faults.push_back(fault);
     return true;
@@ -137,7 +130,7 @@ bool ApplyCardOption(const std::string& name, const std::string& value, ScoreCar
 
 }  // namespace
 
-int ScoreStack(const std::vector<std::string>& args) {
+int ScoreStackCommand(const std::vector<std::string>& args) {
   std::vector<std::pair<std::string, std::string>> options;
   if (!SplitOptions(args, {"--list"}, options)) return 2;
   ScoreStackOptions stack_options;
@@ -186,7 +179,7 @@ int ScoreStack(const std::vector<std::string>& args) {
   sheets.reserve(stack.size());
   for (const GeneratedScoreCard& card : stack)
     sheets.push_back(MarkScoreCard(layout, card.content));
-  if (!WriteSheets(out, sheets)) return 1;
+  if (int status = WriteSheets(out, false, sheets); status != 0) return status;
   if (list) {
     for (size_t i = 0; i < stack.size(); ++i) {
       std::printf("%zu %d %d %s\n", i + 1, stack[i].content.class_number,
@@ -196,7 +189,7 @@ int ScoreStack(const std::vector<std::string>& args) {
   return 0;
 }
 
-int ScoreCard(const std::vector<std::string>& args) {
+int ScoreCardCommand(const std::vector<std::string>& args) {
   std::vector<std::pair<std::string, std::string>> options;
   if (!SplitOptions(args, {"--append"}, options)) return 2;
   std::string out;
@@ -223,16 +216,7 @@ int ScoreCard(const std::vector<std::string>& args) {
     if (!ApplyCardOption(name, value, card)) return BadArgument(name, value);
   }
 
-  std::vector<Sheet> sheets;
-  if (append && IsFilePresent(FilePath(out))) {
-    std::string error;
-    if (!ReadSheetFile(out, sheets, error)) {
-      std::fprintf(stderr, "cardgen: %s\n", error.c_str());
-      return 1;
-    }
-  }
-  sheets.push_back(MarkScoreCard(layout, card));
-  return WriteSheets(out, sheets) ? 0 : 1;
+  return WriteSheets(out, append, {MarkScoreCard(layout, card)});
 }
 
 }  // namespace tallyo::cardgen

@@ -9,9 +9,8 @@ namespace tallyo::cardgen {
 
 extern const char kScoreUsage[];
 
-// `cardgen score-stack ...` and `cardgen score-card ...` without the command
-// word; the process's exit status.
-int ScoreStack(const std::vector<std::string>& args);
-int ScoreCard(const std::vector<std::string>& args);
+// The arguments after the command's name; the exit status.
+int ScoreStackCommand(const std::vector<std::string>& args);
+int ScoreCardCommand(const std::vector<std::string>& args);
 
 }  // namespace tallyo::cardgen

@@ -1,11 +1,12 @@
-// The generator's random numbers: SplitMix64, tiny, and the same sequence
-// on every platform and library, so one seed always gives the same stack.
+// Reproducible random numbers for generated stacks: one seed always gives
+// the same cards.
 #pragma once
 
 #include <cstdint>
 
 namespace tallyo::cardgen {
 
+// SplitMix64: tiny, and the same sequence on every platform and library.
 class SeededRandom {
  public:
   explicit SeededRandom(uint64_t seed) : state_(seed) {}

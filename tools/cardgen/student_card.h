@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "core/absence.h"
 #include "core/card_limits.h"
+#include "tools/cardgen/sheet_writer.h"
 
 namespace tallyo::cardgen {
 
@@ -30,19 +32,14 @@ struct DigitFault {
   Kind kind = Kind::kBlank;
 };
 
-struct CellPosition {
-  int column = 0;
-  int line = 0;
-};
-
 struct StudentCardContent {
   int grade = 1;       // 1..3
   int department = 1;  // one-mark form: 1..positions; two-digit form: 0..99
   int subject = 1;     // 0..99
   int class_number = 1;
   int number = 1;  // 0..99
-  // 0, or the absence code of the mark: -2 공결, -3 병결, -7 상고결, -4 무단결, -6 기타결.
-  int absence = 0;
+  // kNoAbsence, or the absence kind of one of the layout's absence marks.
+  int absence = kNoAbsence;
   // Answer sets of questions 1..60: bit k-1 marks option k.
   std::array<int, kMostQuestions> answers{};
   // Written-answer and other scores in tenths of a point (0..999); -1

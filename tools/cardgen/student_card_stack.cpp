@@ -4,30 +4,13 @@
 #include <bit>
 
 #include "core/layout_items.h"
+#include "tools/cardgen/seeded_random.h"
 #include "tools/cardgen/student_card_marks.h"
 
 namespace tallyo::cardgen {
 namespace {
 
 namespace items = student_items;
-
-// SplitMix64: tiny, and the same sequence on every platform and library.
-class Random {
- public:
-  explicit Random(uint64_t seed) : state_(seed) {}
-  uint64_t Next() {
-    uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
-    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-    return z ^ (z >> 31);
-  }
-  // 0 .. n-1 (0 for n <= 0).
-  int Below(int n) { return n <= 0 ? 0 : static_cast<int>(Next() % static_cast<uint64_t>(n)); }
-  bool Chance(double p) { return static_cast<double>(Next() >> 11) * 0x1.0p-53 < p; }
-
- private:
-  uint64_t state_;
-};
 
 std::vector<CardFault> PossibleFaults(const LayoutRecord& layout) {
   std::vector<CardFault> faults = {CardFault::kBlankClassDigit, CardFault::kTwoMarksNumber,
@@ -52,7 +35,7 @@ std::vector<CardFault> PossibleFaults(const LayoutRecord& layout) {
 
 // Point marks of one part: one mark (or none) where one mark is allowed,
 // any few of them where marks are summed.
-uint64_t RandomPointMarks(Random& random, int mark_count, bool summed) {
+uint64_t RandomPointMarks(SeededRandom& random, int mark_count, bool summed) {
   if (mark_count <= 0) return 0;
   if (!summed) {
     int m = random.Below(mark_count + 1);
@@ -66,7 +49,7 @@ uint64_t RandomPointMarks(Random& random, int mark_count, bool summed) {
 }
 
 // A random cell of the sheet's columns that no field of the layout uses.
-CellPosition FreeCell(Random& random, const Sheet& footprint) {
+CellPosition FreeCell(SeededRandom& random, const Sheet& footprint) {
   std::vector<CellPosition> free;
   int columns = std::clamp(footprint.columns, 1, kSheetColumns);
   for (int column = 1; column <= columns; ++column) {
@@ -79,7 +62,7 @@ CellPosition FreeCell(Random& random, const Sheet& footprint) {
 }
 
 // The answer set with one more option than the single one it holds.
-int WithSecondOption(Random& random, int answer_set, int options) {
+int WithSecondOption(SeededRandom& random, int answer_set, int options) {
   int first = std::countr_zero(static_cast<unsigned>(answer_set));
   int second = (first + 1 + random.Below(options - 1)) % options;
   return answer_set | (1 << second);
@@ -95,7 +78,7 @@ int HighestMarkableClass(const LayoutRecord& layout) {
 
 std::vector<GeneratedCard> GenerateStudentCardStack(const LayoutRecord& layout,
                                                     const StackOptions& options) {
-  Random random(options.seed);
+  SeededRandom random(options.seed);
   const std::vector<CardFault> faults = PossibleFaults(layout);
   const int questions = std::min(layout.Item(items::kQuestionCount), kMostQuestions);
   const int options_per_question = layout.Setting(5) == 0 ? 4 : 5;

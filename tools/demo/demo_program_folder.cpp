@@ -98,20 +98,27 @@ LayoutRecord DemoAnswerKeyLayout() {
   // 일반카드, timing marks at the bottom, 세로방향 everywhere, 5 options,
   // one point mark per part.
   LayoutBuilder layout({0, 0, 0, 0, 0, 1, 0, 0, 0});
-  layout.Set(kCardColumnsItem, 45);
-  // Grade column 2, subject code columns 7-8.
+  layout.Set(kCardColumnsItem, 53);
+  // Grade column 2, subject code columns 7-8, one mark for each of 4
+  // departments in column 10.
   layout.At(items::kGrade, 2, 48).At(items::kSubject, 7, 48);
-  // Answers: 3 blocks of 20 (one group each) from column 2, 6 columns apart.
-  layout.At(items::kAnswers, 2, 36).Set(items::kQuestionCount, 60);
-  layout.Set(items::kBlockCount, 3).Set(items::kQuestionsPerBlock, 20);
-  layout.Set(items::kBlockColumnMove, 6);
-  layout.Set(items::kGroupsPerBlock, 1).Set(items::kQuestionsPerGroup, 20);
+  layout.At(items::kDepartment, 10, 48).Set(items::kDepartmentCount, 4);
   // Written full marks columns 12-13 . 14, other full marks 16-17 . 18.
   layout.At(items::kWrittenFullMarks.integer, 12, 48).At(items::kWrittenFullMarks.decimal, 14, 48);
   layout.At(items::kOtherFullMarks.integer, 16, 48).At(items::kOtherFullMarks.decimal, 18, 48);
-  // Point marks of each question: 5 marks worth 1..5 points from column 20.
-  layout.At(items::kIntegerPoints.start, 20, 36).Set(items::kIntegerPoints.count, 5);
+  // 3 blocks of 20 questions (one group each), 17 columns apart, from line
+  // 36 down. In a block: the answers from column 2, 5 point marks worth
+  // 1..5 points from column 8, 2 marks worth .5 and .3 from column 14 and
+  // the 'OR' mark in column 17.
+  layout.At(items::kAnswers, 2, 36).Set(items::kQuestionCount, 60);
+  layout.Set(items::kBlockCount, 3).Set(items::kQuestionsPerBlock, 20);
+  layout.Set(items::kBlockColumnMove, 17);
+  layout.Set(items::kGroupsPerBlock, 1).Set(items::kQuestionsPerGroup, 20);
+  layout.At(items::kIntegerPoints.start, 8, 36).Set(items::kIntegerPoints.count, 5);
   layout.Points(items::kIntegerPoints.points, {1, 2, 3, 4, 5});
+  layout.At(items::kDecimalPoints.start, 14, 36).Set(items::kDecimalPoints.count, 2);
+  layout.Points(items::kDecimalPoints.points, {5, 3});
+  layout.At(items::kOrMarks, 17, 36);
   // Written items 1..5 on lines 48..44: marks worth 1..10 points, then .0 and .5.
   layout.Set(items::kWrittenItemCount, 5)
       .Set(items::kWrittenBlockCount, 1)

@@ -21,10 +21,12 @@ LayoutRecord DemoReaderSettings();
 // .5, one mark each).
 LayoutRecord DemoStudentLayout();
 
-// The answer-key card of the same shape: grade, subject code, written and
-// other full marks in the top rows, 60 five-option answers in three blocks
-// of 20 with five point marks (1..5 points) beside each block, and 5
-// written items with point marks 1..10 and .0/.5.
+// An answer-key card of 53 columns read from the bottom edge: grade, subject
+// code, a four-department field and written and other full marks in the top
+// rows, then 60 five-option questions in three blocks of 20, each question
+// with five point marks (1..5 points), two decimal marks (.5, .3) and an
+// 'OR' mark beside its answers, and 5 written items with point marks 1..10
+// and .0/.5.
 LayoutRecord DemoAnswerKeyLayout();
 
 // A score card for 20 students of one class: grade, class, subject code and

@@ -14,8 +14,13 @@
 //   --baud N      send replies at N bits per second, 10 bits a byte
 //   --control     read commands from standard input, one per line:
 //                 "load FILE" replaces the stack (answers "loaded <sheets>" or
-//                 "error: <why>"), "quit" ends; end of input ends too
+//                 "error: <why>"), "unplug" takes the device away as a pulled
+//                 cable (answers "unplugged"), "plug" brings it back (answers
+//                 "plugged <device>"), "quit" ends; end of input ends too
 // A "close" fault closes the device, prints "closed" and ends the program.
+// An "unplug" fault takes the device away and prints "unplugged"; the
+// program goes on serving its control input. A device brought back is a new
+// pseudo-terminal: --link gives it the same name, as a replugged adapter.
 #include <errno.h>
 #include <fcntl.h>
 #include <poll.h>
@@ -123,11 +128,7 @@ class Simulator {
       if (log_fd_ < 0) return Fail("cannot write the log " + options_.log);
     }
     if (!pty_.Open(error)) return Fail(error);
-    if (!options_.link.empty()) {
-      ::unlink(options_.link.c_str());
-      if (::symlink(pty_.device().c_str(), options_.link.c_str()) != 0)
-        return Fail("cannot make the link " + options_.link + ": " + ::strerror(errno));
-    }
+    if (!MakeLink()) return 1;
     std::printf("%s\n", pty_.device().c_str());
     std::fflush(stdout);
     return Serve();
@@ -139,22 +140,61 @@ class Simulator {
     return 1;
   }
 
+  // Points --link at the device (when asked for); false with a message.
+  bool MakeLink() {
+    if (options_.link.empty()) return true;
+    ::unlink(options_.link.c_str());
+    if (::symlink(pty_.device().c_str(), options_.link.c_str()) == 0) return true;
+    Fail("cannot make the link " + options_.link + ": " + ::strerror(errno));
+    return false;
+  }
+
+  // The cable is pulled: the device and its name go away.
+  void Unplug() {
+    pty_.Close();
+    if (!options_.link.empty()) ::unlink(options_.link.c_str());
+    commands_.Reset();
+    plugged_ = false;
+    std::printf("unplugged\n");
+    std::fflush(stdout);
+  }
+
+  // The cable is back: a new device under the old name.
+  void Plug() {
+    std::string error;
+    if (plugged_) {
+      std::printf("error: plugged already\n");
+    } else if (!pty_.Open(error)) {
+      std::printf("error: %s\n", error.c_str());
+    } else if (!MakeLink()) {
+      pty_.Close();
+      std::printf("error: cannot make the link\n");
+    } else {
+      plugged_ = true;
+      std::printf("plugged %s\n", pty_.device().c_str());
+    }
+    std::fflush(stdout);
+  }
+
   int Serve() {
     bool host_gone = false;
     std::string control_line;
     while (!stop_requested) {
-      pollfd fds[2] = {{host_gone ? -1 : pty_.fd(), POLLIN, 0},
+      pollfd fds[2] = {{host_gone || !plugged_ ? -1 : pty_.fd(), POLLIN, 0},
                        {options_.control ? STDIN_FILENO : -1, POLLIN, 0}};
       timespec retry{0, kHangUpRetryMs * 1000000L};
-      int ready = ::ppoll(fds, 2, host_gone ? &retry : nullptr, &wait_mask);
+      int ready = ::ppoll(fds, 2, host_gone && plugged_ ? &retry : nullptr, &wait_mask);
       if (ready < 0) {
         if (errno == EINTR) continue;
         return Fail(std::string("poll: ") + ::strerror(errno));
       }
       host_gone = false;
+      const int host_fd = pty_.fd();
       if (fds[1].revents) {
         if (!ReadControl(control_line)) break;
       }
+      // A control command may have taken the device away (or brought a new one).
+      if (pty_.fd() != host_fd || fds[0].fd < 0) continue;
       if (fds[0].revents & POLLIN) {
         if (!ReadHost(host_gone)) return 0;  // the device closed on purpose
       } else if (fds[0].revents & (POLLHUP | POLLERR)) {
@@ -185,12 +225,18 @@ class Simulator {
       if (!commands_.Feed(buffer[i], command)) continue;
       Reply reply = reader_.Answer(command);
       PseudoTerminal::SendResult result =
-          pty_.Send(reply.bytes, options_.baud, stop_requested, wait_mask);
-      if (reply.close_after) {
+          pty_.Send(reply.bytes, options_.baud, !reply.run_on, stop_requested, wait_mask);
+      if (reply.close_after || reply.unplug_after) {
         // A hang-up discards what the host has not read yet: give it a moment.
         pollfd line{pty_.fd(), POLLIN, 0};
         timespec grace{0, kCloseGraceMs * 1000000L};
         ::ppoll(&line, 1, &grace, &wait_mask);
+      }
+      if (reply.unplug_after) {
+        Unplug();
+        return true;
+      }
+      if (reply.close_after) {
         pty_.Close();
         std::printf("closed\n");
         std::fflush(stdout);
@@ -215,7 +261,15 @@ class Simulator {
     for (size_t end; (end = line.find('\n')) != std::string::npos; line.erase(0, end + 1)) {
       std::string command = line.substr(0, end);
       if (command == "quit") return false;
-      if (command.rfind("load ", 0) == 0) {
+      if (command == "unplug") {
+        if (plugged_) {
+          Unplug();
+        } else {
+          std::printf("error: unplugged already\n");
+        }
+      } else if (command == "plug") {
+        Plug();
+      } else if (command.rfind("load ", 0) == 0) {
         std::vector<Sheet> sheets;
         std::string error;
         if (tallyo::ReadSheetFile(command.substr(5), sheets, error)) {
@@ -236,6 +290,7 @@ class Simulator {
   SimulatedReader reader_;
   CommandReader commands_;
   PseudoTerminal pty_;
+  bool plugged_ = true;
   int log_fd_ = -1;
 };
 

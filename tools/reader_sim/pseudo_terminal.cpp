@@ -54,7 +54,7 @@ void PseudoTerminal::Close() {
   fd_ = -1;
 }
 
-PseudoTerminal::SendResult PseudoTerminal::Send(const std::string& bytes, int baud,
+PseudoTerminal::SendResult PseudoTerminal::Send(const std::string& bytes, int baud, bool listening,
                                                 const volatile sig_atomic_t& stop,
                                                 const sigset_t& wait_mask) const {
   timespec next;
@@ -68,7 +68,8 @@ PseudoTerminal::SendResult PseudoTerminal::Send(const std::string& bytes, int ba
     long early = (next.tv_sec - now.tv_sec) * kNanosPerSecond + (next.tv_nsec - now.tv_nsec);
     bool due = early <= 0;
     timespec wait = due ? timespec{kStalledWriteMs / 1000, 0} : timespec{0, early};
-    pollfd line{fd_, static_cast<short>(due ? POLLIN | POLLOUT : POLLIN), 0};
+    const short listen = listening ? POLLIN : 0;
+    pollfd line{fd_, static_cast<short>(due ? listen | POLLOUT : listen), 0};
     int ready = ::ppoll(&line, 1, &wait, &wait_mask);
     if (ready < 0) {
       if (errno == EINTR) continue;

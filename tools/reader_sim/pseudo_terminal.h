@@ -24,11 +24,12 @@ class PseudoTerminal {
 
   enum class SendResult { kSent, kHostSpoke, kHostGone, kStopped };
   // Sends `bytes`, paced at `baud` bits per second (10 bits a byte) when
-  // `baud` > 0. Stops early when the host sends something (it has given up
-  // on this reply), hangs up, or `stop` becomes true. Waits with the signal
-  // mask `wait_mask`, under which the stopping signals get through.
-  SendResult Send(const std::string& bytes, int baud, const volatile sig_atomic_t& stop,
-                  const sigset_t& wait_mask) const;
+  // `baud` > 0. Stops early when the host hangs up or `stop` becomes true,
+  // and, when `listening`, when the host sends something (it has given up on
+  // this reply). Waits with the signal mask `wait_mask`, under which the
+  // stopping signals get through.
+  SendResult Send(const std::string& bytes, int baud, bool listening,
+                  const volatile sig_atomic_t& stop, const sigset_t& wait_mask) const;
 
  private:
   int fd_ = -1;

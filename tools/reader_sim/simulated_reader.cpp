@@ -87,10 +87,13 @@ Reply SimulatedReader::Answer(const Command& command) {
     }
     for (const Fault& fault : current_->faults) {
       if (fault.at != target) continue;
-      bool cut = fault.kind == FaultKind::kSilence || fault.kind == FaultKind::kClose;
+      bool cut = fault.kind == FaultKind::kSilence || fault.kind == FaultKind::kClose ||
+                 fault.kind == FaultKind::kUnplug;
       if (cut && reply.bytes.size() > static_cast<size_t>(fault.number))
         reply.bytes.resize(fault.number);
       if (fault.kind == FaultKind::kClose) reply.close_after = true;
+      if (fault.kind == FaultKind::kUnplug) reply.unplug_after = true;
+      if (fault.kind == FaultKind::kRunOn) reply.run_on = true;
     }
   }
   // A sheet's marks are sent once.

@@ -36,7 +36,9 @@ namespace tallyo::sim {
 
 struct Reply {
   std::string bytes;
-  bool close_after = false;  // the device closes once `bytes` are sent
+  bool close_after = false;   // the device closes once `bytes` are sent
+  bool unplug_after = false;  // the device goes away once `bytes` are sent
+  bool run_on = false;        // `bytes` are sent whole even when the host speaks
 };
 
 class SimulatedReader {

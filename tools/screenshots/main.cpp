@@ -113,13 +113,13 @@ int main(int argc, char** argv) {
 
   tallyo::TFormVlCardEdit edit;
   edit.FormShow(QStringLiteral("반 수정"), QStringLiteral("반을 입력하세요 (1 ~ 30)"));
-  edit.Edit1->setText(QStringLiteral("3"));
+  edit.value_box->setText(QStringLiteral("3"));
   Save(edit, folder, "card_edit");
 
   tallyo::TFormVlCardChange change;
   change.FormShow(QStringLiteral("3반 12번 학생 카드가 이미 입력되어 있습니다."));
-  change.Edit1->setText(QStringLiteral("3"));
-  change.Edit2->setText(QStringLiteral("13"));
+  change.class_box->setText(QStringLiteral("3"));
+  change.number_box->setText(QStringLiteral("13"));
   Save(change, folder, "card_change");
 
   tallyo::TFormVlCardModify modify;

@@ -16,7 +16,8 @@ constexpr DirectiveName kDirectives[] = {
     {FaultKind::kSilence, "silence"}, {FaultKind::kClose, "close"},
     {FaultKind::kGarbage, "garbage"}, {FaultKind::kReply, "reply"},
     {FaultKind::kColumns, "columns"}, {FaultKind::kLong, "long"},
-    {FaultKind::kLevel, "level"},
+    {FaultKind::kLevel, "level"},     {FaultKind::kUnplug, "unplug"},
+    {FaultKind::kRunOn, "runon"},
 };
 
 struct TargetName {
@@ -97,9 +98,11 @@ bool ParseDirective(const std::vector<std::string>& words, Fault& fault, std::st
       break;
     }
     case FaultKind::kNoPaper:
+    case FaultKind::kRunOn:
       break;
     case FaultKind::kSilence:
     case FaultKind::kClose:
+    case FaultKind::kUnplug:
       if (next < words.size() && words[next] == "after") {
         ++next;
         const std::string* word = argument();
@@ -162,9 +165,11 @@ std::string FormatDirective(const Fault& fault) {
       line += " " + EscapeBytes(fault.bytes);
       break;
     case FaultKind::kNoPaper:
+    case FaultKind::kRunOn:
       break;
     case FaultKind::kSilence:
     case FaultKind::kClose:
+    case FaultKind::kUnplug:
       if (fault.number > 0) line += " after " + std::to_string(fault.number);
       break;
     case FaultKind::kGarbage:

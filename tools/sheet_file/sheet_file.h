@@ -35,6 +35,14 @@
 //   silence [after <k>] [at <command>]   the reply stops after k bytes (default 0)
 //   close [after <k>] [at <command>]     the device closes after k bytes of the
 //                                        reply, and reader-sim ends
+//   unplug [after <k>] [at <command>]    the device goes away after k bytes of
+//                                        the reply, as an unplugged cable; it
+//                                        comes back under the same name when
+//                                        reader-sim is told "plug"
+//   runon [at <command>]     the reply is sent to its end even when the host
+//                            speaks meanwhile, as a reader that does not
+//                            listen while it sends (with "columns", a reader
+//                            that sends more than it was asked for)
 //   garbage <count> [at <command>]       the reply is <count> pseudo-random bytes
 //   reply <bytes> [at <command>]         the reply is exactly these bytes
 //   columns <k>              the data reply carries k columns (0..999) whatever
@@ -64,7 +72,9 @@ enum class FaultKind {
   kReply,
   kColumns,
   kLong,
-  kLevel
+  kLevel,
+  kUnplug,
+  kRunOn
 };
 
 // The reader command whose reply a fault changes.
@@ -79,7 +89,7 @@ struct Fault {
 
   FaultKind kind = FaultKind::kSilence;
   std::string bytes;  // kStatus, kReply
-  int number = 0;     // after k (kSilence, kClose), count, columns, length, level
+  int number = 0;     // after k (kSilence, kClose, kUnplug), count, columns, length, level
   FaultTarget at = FaultTarget::kData;
 };
 

@@ -1,0 +1,188 @@
+#include "gui/reading_screen.h"
+
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "core/messages.h"
+#include "core/user_dialogs.h"
+#include "gui/fixed_columns_table_view.h"
+#include "gui/qt_text.h"
+#include "gui/selection_boxes.h"
+
+namespace tallyo {
+
+ReadingScreen::ReadingScreen(const QString& caption, const QString& object_name,
+                             const Buttons& buttons, QWidget* parent)
+    : WorkingScreen(caption, parent), reader_(&DriverReader()) {
+  setObjectName(object_name);
+  body_ = new QVBoxLayout(this);
+  top_row_ = new QHBoxLayout;
+  body_->addLayout(top_row_);
+  selection_boxes_ = new SelectionBoxes(buttons.subject_box);
+  top_row_->addWidget(selection_boxes_);
+
+  read_button_ = new QPushButton(QStringLiteral(" 카드 읽기"));
+  read_button_->setObjectName(QStringLiteral("BitBtn1"));
+  connect(read_button_, &QPushButton::clicked, this, &ReadingScreen::ReadCards);
+  top_row_->addWidget(read_button_);
+
+  save_button_ = new QToolButton;
+  save_button_->setObjectName(QStringLiteral("BitBtn2"));
+  save_button_->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+  save_button_->setToolTip(QStringLiteral("현재까지 읽은 카드 파일로 저장"));
+  save_button_->setAccessibleName(save_button_->toolTip());
+  connect(save_button_, &QToolButton::clicked, this, &ReadingScreen::SaveCards);
+  top_row_->addWidget(save_button_);
+
+  auto button = [this](const char* name, const QString& caption, const QString& hint) {
+    auto* b = new QPushButton(caption);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setToolTip(hint);
+    top_row_->addWidget(b);
+    return b;
+  };
+  if (!buttons.delete_hint.isEmpty()) {
+    delete_button_ = button("BitBtn5", QStringLiteral("줄 삭제"), buttons.delete_hint);
+    connect(delete_button_, &QPushButton::clicked, this, &ReadingScreen::DeleteCard);
+  }
+  reset_button_ = button("BitBtn4", QStringLiteral("초기화"),
+                         QStringLiteral("화면에 표시된 카드를 모두 삭제 후 다시 읽기"));
+  connect(reset_button_, &QPushButton::clicked, this, &ReadingScreen::AskReset);
+  if (!buttons.preview_hint.isEmpty()) {
+    // The review screens of saved files are not there yet.
+    preview_button_ = button("BitBtn6", QStringLiteral("미리보기"), buttons.preview_hint);
+    preview_button_->setEnabled(false);
+  }
+
+  total_panel_ = new QLabel;
+  total_panel_->setObjectName(QStringLiteral("TotPanel"));
+
+  QLineEdit* last_box = selection_boxes_->subject_box() != nullptr
+                            ? selection_boxes_->subject_box()
+                            : selection_boxes_->department_box();
+  setTabOrder(last_box, read_button_);
+}
+
+void ReadingScreen::PlaceParts(const Parts& parts) {
+  for (QWidget* widget : parts.top_row) top_row_->addWidget(widget);
+  top_row_->addStretch();
+
+  auto* total = new QVBoxLayout;
+  auto* total_title = new QLabel(QStringLiteral("총매수"));
+  total_title->setAlignment(Qt::AlignCenter);
+  total_title->setFrameShape(QFrame::Panel);
+  total_title->setFrameShadow(QFrame::Raised);
+  total_panel_->setAlignment(Qt::AlignCenter);
+  total_panel_->setFrameShape(QFrame::Panel);
+  total_panel_->setFrameShadow(QFrame::Sunken);
+  total_panel_->setMinimumWidth(60);
+  total->addWidget(total_title);
+  total->addWidget(total_panel_);
+  top_row_->addLayout(total);
+  top_row_->addWidget(parts.beside_total, 1);
+
+  card_grid_ = parts.card_grid;
+  if (parts.under_top_row != nullptr) body_->addWidget(parts.under_top_row);
+  body_->addWidget(card_grid_, 1);
+}
+
+void ReadingScreen::FormShow() {
+  options_.Load();
+  TakeLayout();
+  ResetScreen();
+}
+
+void ReadingScreen::FormClose() {
+  if (CardCount() > 0 && AskQuestion(ToCp949(QStringLiteral("현재 읽은 카드를 저장할까요?")),
+                                     ToCp949(QStringLiteral("저장 확인")))) {
+    SaveCardsFile();
+  }
+  options_.Save();
+}
+
+void ReadingScreen::ResetScreen() {
+  ClearCards();
+  selection_ = {};
+  selection_boxes_->Reset();
+  total_panel_->clear();
+  SetReadCaption(QStringLiteral(" 카드 읽기"));
+}
+
+void ReadingScreen::SetReadCaption(const QString& caption) {
+  read_button_->setText(caption);
+  read_button_->setAccessibleName(caption.trimmed());
+}
+
+void ReadingScreen::SetButtonsEnabled(bool enabled) {
+  for (QWidget* button :
+       {static_cast<QWidget*>(read_button_), static_cast<QWidget*>(save_button_),
+        static_cast<QWidget*>(reset_button_), static_cast<QWidget*>(delete_button_)}) {
+    if (button != nullptr) button->setEnabled(enabled);
+  }
+}
+
+void ReadingScreen::ReadCards() {
+  if (IsReadLoopRunning()) return;
+  std::optional<CardSelection> chosen = selection_boxes_->Take();
+  if (!chosen) return;
+  selection_ = *chosen;
+
+  // No second loop and no change of the list may start while this one lets
+  // window messages run.
+  SetButtonsEnabled(false);
+  card_grid_->setCurrentIndex(card_grid_->model()->index(
+      std::max(card_grid_->currentIndex().row(), 0), card_grid_->fixedColumnCount()));
+  Dialogs().ProcessPendingEvents();
+
+  entered_in_loop_ = 0;
+  refresh_interval_ = std::max(RefreshInterval(), 1);
+  // The loop keeps what it works on, so the screen may go away inside it.
+  QPointer<ReadingScreen> alive(this);
+  ReadLoopSteps steps = SheetSteps();
+  steps.decode_sheet = [alive, accept = std::move(steps.decode_sheet)] {
+    if (!alive) return -1;
+    int result = accept();
+    return alive ? result : -1;  // closed while a question was open: no further sheet
+  };
+  steps.refresh_now = [this, alive] { return alive && entered_in_loop_ % refresh_interval_ == 0; };
+  SheetReader* reader = reader_;
+  bool ran = RunReadLoop(steps, *reader);
+  if (!alive) return;
+  SetButtonsEnabled(true);
+  if (ran) card_grid_->scrollToBottom();  // a reader that did not open leaves the grid alone
+}
+
+void ReadingScreen::SaveCards() {
+  if (CardCount() > 0 && SaveCardsFile()) ResetScreen();
+}
+
+void ReadingScreen::AskReset() {
+  if (Dialogs().AskYesNo(
+          ToCp949(QStringLiteral("화면에 표시된 모든 카드를 삭제합니다\n\n정말 삭제할까요?")),
+          ToCp949(QStringLiteral("확인")), MessageIcon::kWarning)) {
+    ResetScreen();
+  }
+}
+
+void ReadingScreen::DeleteCard() {
+  DeleteCardAt(card_grid_->currentIndex().row() + 1);
+}
+
+void ReadingScreen::CardEntered(int row, int count) {
+  ++entered_in_loop_;
+  if (row % refresh_interval_ == 0) card_grid_->ScrollToRow(row - 1);
+  total_panel_->setText(QString::number(count));
+  total_panel_->repaint();
+  SetReadCaption(QStringLiteral(" 계속 읽기"));
+  if (count == 1) selection_boxes_->Lock();
+}
+
+}  // namespace tallyo

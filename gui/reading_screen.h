@@ -1,0 +1,129 @@
+// What every card reading screen (student, answer-key and score cards) does
+// the same way, so that a screen of a new card kind only adds its layout,
+// its grids, its options and the step that accepts one sheet:
+//
+//  - the selection boxes, locked from the first card to the next reset;
+//  - the read button " 카드 읽기" (" 계속 읽기" once a card is in), the save
+//    button, "줄 삭제", "초기화" and "미리보기", and the total panel;
+//  - the read loop: the selection checked first, the buttons disabled while
+//    it runs, window messages every R cards, and a screen that may be
+//    closed inside it;
+//  - the save question when the screen closes, and its options in tallyo.ini.
+//
+// A screen builds its own parts in its constructor and hands them over with
+// PlaceParts; it keeps its cards and tells the skeleton of every card it
+// enters with CardEntered.
+#pragma once
+
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "core/card_selection.h"
+#include "core/read_loop.h"
+#include "gui/ini_options.h"
+#include "gui/working_screen.h"
+
+class QHBoxLayout;
+class QLabel;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+
+namespace tallyo {
+
+class FixedColumnsTableView;
+class SelectionBoxes;
+
+class ReadingScreen : public WorkingScreen {
+  Q_OBJECT
+
+ public:
+  // The buttons that differ from screen to screen.
+  struct Buttons {
+    bool subject_box = true;  // "과목코드"
+    QString delete_hint;      // "줄 삭제" with this hint; none when empty
+    QString preview_hint;     // "미리보기" with this hint; none when empty
+  };
+  // What a screen puts into the skeleton.
+  struct Parts {
+    std::vector<QWidget*> top_row;  // after the buttons
+    QWidget* beside_total;          // right of the total panel: a summary or detail grid
+    QWidget* under_top_row;         // may be nullptr: an options panel
+    FixedColumnsTableView* card_grid;
+  };
+
+  ReadingScreen(const QString& caption, const QString& object_name, const Buttons& buttons,
+                QWidget* parent = nullptr);
+
+  // The options from tallyo.ini, the screen's layout copy, an empty screen.
+  void FormShow() override;
+  // Offers to save the cards, then writes the options to tallyo.ini.
+  void FormClose() override;
+
+  // The user's actions.
+  void ReadCards();   // the read button: the read loop
+  void SaveCards();   // the save button: the upload file, then an empty screen
+  void AskReset();    // "초기화"
+  void DeleteCard();  // "줄 삭제": the card grid's current row
+
+  // Empties the cards and their grids and unlocks the selection.
+  void ResetScreen();
+
+  // The selection taken when reading started; zeros after a reset.
+  const CardSelection& selection() const { return selection_; }
+  // The reader the loop talks to; the driver's unless a test puts its own.
+  void SetSheetReader(SheetReader* reader) { reader_ = reader; }
+
+ protected:
+  // Called once from the screen's constructor.
+  void PlaceParts(const Parts& parts);
+  // The screen's options: one row per widget with its tallyo.ini key.
+  void KeepOptions(std::vector<IniOption> table) { options_.SetTable(std::move(table)); }
+  // From the screen's list: row `row` (1-based) was entered and the list
+  // now holds `count` cards.
+  void CardEntered(int row, int count);
+
+  SelectionBoxes& selection_boxes() const { return *selection_boxes_; }
+
+  // What each kind of screen does its own way.
+  // The layout copy from CARD.CFG when the screen is shown.
+  virtual void TakeLayout() = 0;
+  // Empties the list; its grids follow.
+  virtual void ClearCards() = 0;
+  virtual int CardCount() const = 0;
+  // Writes the upload file; true when it was written.
+  virtual bool SaveCardsFile() = 0;
+  // Asks and removes the card in row `row` (1-based).
+  virtual void DeleteCardAt(int /*row*/) {}
+  // Cards between window messages while reading: at least 1.
+  virtual int RefreshInterval() const { return 1; }
+  // The column count of a sheet and the step that accepts the sheet just
+  // read (-1 ends the loop). The step runs only while the screen exists, but
+  // the screen may be closed while it asks the user: whatever the step needs
+  // after its first question it must hold itself.
+  virtual ReadLoopSteps SheetSteps() = 0;
+
+ private:
+  void SetButtonsEnabled(bool enabled);
+  void SetReadCaption(const QString& caption);
+
+  SelectionBoxes* selection_boxes_;
+  QPushButton* read_button_;
+  QToolButton* save_button_;
+  QPushButton* delete_button_ = nullptr;
+  QPushButton* reset_button_;
+  QPushButton* preview_button_ = nullptr;
+  QLabel* total_panel_;
+  QVBoxLayout* body_;
+  QHBoxLayout* top_row_;
+  FixedColumnsTableView* card_grid_ = nullptr;
+
+  IniOptions options_;
+  CardSelection selection_;
+  int entered_in_loop_ = 0;
+  int refresh_interval_ = 1;
+  SheetReader* reader_;
+};
+
+}  // namespace tallyo

@@ -1,0 +1,107 @@
+#include "student/gui/student_card_grids.h"
+
+#include <QHeaderView>
+
+#include "gui/fixed_columns_table_view.h"
+#include "gui/grid_cell_delegate.h"
+#include "student/gui/class_summary_model.h"
+#include "student/gui/student_card_grid_model.h"
+
+namespace tallyo {
+namespace {
+
+constexpr int kFixedCardColumns = 6;  // the first non-fixed column is the current one
+
+}  // namespace
+
+StudentCardGrids::StudentCardGrids(StudentCardList& list, std::function<void(int row)> card_entered)
+    : list_(list),
+      card_entered_(std::move(card_entered)),
+      card_model_(std::make_unique<StudentCardGridModel>(list)),
+      summary_model_(std::make_unique<ClassSummaryModel>(list)),
+      card_grid_(new FixedColumnsTableView(kFixedCardColumns)),
+      summary_grid_(new QTableView) {
+  summary_grid_->setObjectName(QStringLiteral("AdvGrid2"));
+  summary_grid_->setAccessibleName(QStringLiteral("반별 입력 현황"));
+  summary_grid_->setModel(summary_model_.get());
+  summary_grid_->setItemDelegate(new GridCellDelegate(summary_grid_));
+  summary_grid_->horizontalHeader()->hide();
+  summary_grid_->verticalHeader()->hide();
+  summary_grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  summary_grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  summary_grid_->setWordWrap(false);
+  summary_grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  summary_grid_->setSelectionMode(QAbstractItemView::NoSelection);
+  summary_grid_->setFocusPolicy(Qt::NoFocus);
+  summary_grid_->verticalHeader()->setDefaultSectionSize(30);
+  summary_grid_->horizontalHeader()->setDefaultSectionSize(45);
+  summary_grid_->setFixedHeight(2 * 30 + 2 * summary_grid_->frameWidth());
+
+  card_grid_->setObjectName(QStringLiteral("AdvGrid1"));
+  card_grid_->setAccessibleName(QStringLiteral("학생카드 목록"));
+  card_grid_->verticalHeader()->hide();
+  card_grid_->verticalHeader()->setDefaultSectionSize(22);
+  card_grid_->horizontalHeader()->setMinimumSectionSize(10);
+  // The header keeps its plain fixed font over the current column too, and a
+  // text a little wider than its narrow column shows whole, not as "1…".
+  for (QTableView* part : {static_cast<QTableView*>(card_grid_), card_grid_->fixedPart()}) {
+    part->horizontalHeader()->setHighlightSections(false);
+    part->setTextElideMode(Qt::ElideNone);
+    part->setWordWrap(false);
+  }
+  card_grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  card_grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+  card_grid_->setSelectionBehavior(QAbstractItemView::SelectItems);
+  card_grid_->setTabKeyNavigation(true);
+  card_grid_->setFont(QFont(QStringLiteral("굴림"), 10));
+  card_grid_->setModel(card_model_.get());
+
+  list_.SetObserver(this);
+}
+
+StudentCardGrids::~StudentCardGrids() {
+  list_.SetObserver(nullptr);
+  // The views go before the models they show.
+  delete card_grid_;
+  delete summary_grid_;
+}
+
+void StudentCardGrids::ApplyShape() {
+  for (int column = 0; column < card_model_->columnCount(); ++column) {
+    card_grid_->setColumnWidth(column, StudentCardGridModel::ColumnWidth(column));
+  }
+  QModelIndex first = card_model_->index(0, kFixedCardColumns);
+  card_grid_->setCurrentIndex(first);
+  card_grid_->scrollTo(first);
+  summary_grid_->setColumnWidth(0, 125);
+  summary_grid_->setCurrentIndex(summary_model_->index(1, 1));
+}
+
+void StudentCardGrids::CardsReset() {
+  card_model_->CardsReset();
+  summary_model_->SummaryReset();
+  ApplyShape();
+}
+
+void StudentCardGrids::CardAppended(int row) {
+  card_model_->CardAppended(row);
+  card_entered_(row);
+}
+
+void StudentCardGrids::CardChanged(int row) {
+  card_model_->CardChanged(row);
+}
+
+void StudentCardGrids::CardRemoved(int row) {
+  card_model_->CardRemoved(row);
+}
+
+void StudentCardGrids::ClassSummaryChanged(int column, bool added) {
+  summary_model_->ClassChanged(column, added);
+}
+
+void StudentCardGrids::ShowCard(int row) {
+  card_grid_->ScrollToRow(row - 1);
+}
+
+}  // namespace tallyo
