@@ -20,13 +20,13 @@ namespace {
 // The number groups a card may name: 0..8.
 constexpr int kMostNumberGroup = 8;
 
-bool DiffersFromScreen(const ScoreCardReading& card, const ScoreSelection& selection) {
+bool DiffersFromScreen(const ScoreCardReading& card, const CardSelection& selection) {
   return LeadingNumber(card.grade) != selection.grade ||
          LeadingNumber(card.department) != selection.department ||
          LeadingNumber(card.subject) != selection.subject;
 }
 
-bool ConfirmScreenSelection(const ScoreCardReading& card, const ScoreSelection& selection) {
+bool ConfirmScreenSelection(const ScoreCardReading& card, const CardSelection& selection) {
   std::string text;
   if (SchoolKind == 0) {
     text = FormatText(
@@ -83,7 +83,7 @@ std::optional<int> SettleFaultyScore(int number, const ScoreSlotMarks& marks) {
 }  // namespace
 
 int AcceptScoreCard(const ScoreCardReading& card, const LayoutRecord& layout,
-                    const ScoreSelection& selection, ScoreCardList& list) {
+                    const CardSelection& selection, ScoreCardList& list) {
   if (DiffersFromScreen(card, selection) && !ConfirmScreenSelection(card, selection)) {
     return RejectCard();
   }
@@ -137,7 +137,7 @@ int AcceptScoreCard(const ScoreCardReading& card, const LayoutRecord& layout,
   return 0;
 }
 
-int DecodeScoreCard(SheetMarks& marks, const LayoutRecord& layout, const ScoreSelection& selection,
+int DecodeScoreCard(SheetMarks& marks, const LayoutRecord& layout, const CardSelection& selection,
                     ScoreCardList& list) {
   return AcceptScoreCard(ReadScoreCard(marks, layout, selection, SchoolKind, ForceDepartmentOne),
                          layout, selection, list);

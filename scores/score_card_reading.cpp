@@ -147,7 +147,7 @@ int ScoreStudentsPerCard(const LayoutRecord& layout) {
 }
 
 ScoreCardReading ReadScoreCard(SheetMarks& marks, const LayoutRecord& layout,
-                               const ScoreSelection& selection, int school_kind,
+                               const CardSelection& selection, int school_kind,
                                bool force_department_one) {
   ScoreCardReader reader(layout, marks);
   ScoreCardReading card;

@@ -7,10 +7,10 @@
 #include <array>
 #include <string>
 
+#include "core/card_selection.h"
 #include "core/layout_record.h"
 #include "core/sheet_marks.h"
 #include "scores/score_card_list.h"
-#include "scores/score_selection.h"
 
 namespace tallyo {
 
@@ -40,7 +40,7 @@ int ScoreStudentsPerCard(const LayoutRecord& layout);
 // Reads the marks of one sheet. Fields the card does not carry (department,
 // subject) take the screen's values.
 ScoreCardReading ReadScoreCard(SheetMarks& marks, const LayoutRecord& layout,
-                               const ScoreSelection& selection, int school_kind,
+                               const CardSelection& selection, int school_kind,
                                bool force_department_one);
 
 }  // namespace tallyo

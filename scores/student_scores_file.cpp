@@ -6,20 +6,21 @@
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "core/upload_file.h"
+#include "scores/score_kinds.h"
 
 namespace tallyo {
 namespace {
 
-// The kind's index, whatever the selection holds.
-int ScoreKindIndex(const ScoreSelection& selection) {
-  return std::clamp(selection.score_kind, 0, kScoreKindCount - 1);
+// The kind's index within the kinds, whatever the screen hands over.
+int ScoreKindIndex(int score_kind) {
+  return std::clamp(score_kind, 0, kScoreKindCount - 1);
 }
 
 }  // namespace
 
-std::string ProposedScoresFileName(const ScoreSelection& selection, int school_kind,
+std::string ProposedScoresFileName(const CardSelection& selection, int score_kind, int school_kind,
                                    const std::tm& local_time) {
-  std::string name = kScoreKindTexts[ScoreKindIndex(selection)];
+  std::string name = kScoreKindTexts[ScoreKindIndex(score_kind)];
   RemoveChar(name, ' ');
   name += FormatText("_%d학년", selection.grade);
   if (school_kind == 1) name += FormatText("_%s학과", selection.department_text.c_str());
@@ -28,13 +29,13 @@ std::string ProposedScoresFileName(const ScoreSelection& selection, int school_k
   return name + UploadFileNameEnding(local_time);
 }
 
-std::string StudentScoresLine(const ScoreCardList& list, int row, const ScoreSelection& selection,
-                              int school_kind) {
+std::string StudentScoresLine(const ScoreCardList& list, int row, const CardSelection& selection,
+                              int score_kind, int school_kind) {
   std::string line = FormatText("C,%d", row);
   if (school_kind == 1) line += "," + selection.department_text;
   line +=
       FormatText(",%d,%s,%02d,%c", selection.grade, list.CellText(row, kScoreClassColumn).c_str(),
-                 selection.subject, 'A' + ScoreKindIndex(selection));
+                 selection.subject, 'A' + ScoreKindIndex(score_kind));
   // Start number, end number and the slots' scores as the row shows them.
   for (int column = kScoreStartColumn; column < list.ColumnCount(); ++column) {
     std::string cell = list.CellText(row, column);
@@ -44,15 +45,15 @@ std::string StudentScoresLine(const ScoreCardList& list, int row, const ScoreSel
   return line;
 }
 
-bool SaveScoresFile(const ScoreCardList& list, const ScoreSelection& selection) {
+bool SaveScoresFile(const ScoreCardList& list, const CardSelection& selection, int score_kind) {
   if (list.Count() == 0) return false;
-  const std::optional<FilePath> path =
-      SaveUploadFile(UploadFolder(), ProposedScoresFileName(selection, SchoolKind, LocalTimeNow()),
-                     [&](TextFileWriter& writer) {
-                       for (int row = 1; row <= list.Count(); ++row) {
-                         writer.Write(StudentScoresLine(list, row, selection, SchoolKind) + "\n");
-                       }
-                     });
+  const std::optional<FilePath> path = SaveUploadFile(
+      UploadFolder(), ProposedScoresFileName(selection, score_kind, SchoolKind, LocalTimeNow()),
+      [&](TextFileWriter& writer) {
+        for (int row = 1; row <= list.Count(); ++row) {
+          writer.Write(StudentScoresLine(list, row, selection, score_kind, SchoolKind) + "\n");
+        }
+      });
   // A cancelled dialog or a file that did not reach the disk whole keeps the cards.
   if (!path) return false;
   ShowNotice(FormatText("%s\n\n위 파일에 %d 줄 저장 완료", path->UserText().c_str(), list.Count()));

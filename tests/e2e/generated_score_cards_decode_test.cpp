@@ -161,7 +161,7 @@ TEST(GeneratedScoreCardsDecode, EveryMarkReadsBackAsWritten) {
     }
     testing::ReaderSimulator reader(kReaderType, sheets);
     ASSERT_EQ(OmrOpen(VARNEL_CALLER_ID, kReaderType, reader.port_code(), 2, 0, 1, 0), 0);
-    ScoreSelection selection{0, 1, 1, 1, "1"};
+    CardSelection selection{1, 1, 1, "1"};
     for (size_t i = 0; i < stack.size(); ++i) {
       SCOPED_TRACE("card " + std::to_string(i + 1));
       char message[VARNEL_MESSAGE_SIZE] = {};

@@ -161,8 +161,7 @@ void ReadAndSave(const LayoutRecord& written_layout, int school_kind, uint64_t s
   ReaderSimulator reader(Reader.type, sheets, Reader.port + 1);
 
   ScoreCardList list(ScoreStudentsPerCard(layout));
-  ScoreSelection selection;
-  selection.score_kind = kScoreKind;
+  CardSelection selection;
   selection.grade = kGrade;
   selection.department = school_kind == 1 ? kDepartment : 1;
   selection.department_text = std::to_string(selection.department);
@@ -182,7 +181,7 @@ void ReadAndSave(const LayoutRecord& written_layout, int school_kind, uint64_t s
 
   const FilePath saved = folder.File("scores.CSV");
   dialogs.save_files.push_back(saved);
-  ASSERT_TRUE(SaveScoresFile(list, selection));
+  ASSERT_TRUE(SaveScoresFile(list, selection, kScoreKind));
   EXPECT_EQ(folder.Read("scores.CSV"), expected.file);
   CardConfig().Close();
   SchoolKind = 0;

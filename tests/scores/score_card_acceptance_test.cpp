@@ -80,7 +80,7 @@ class ScoreCardAcceptanceTest : public ::testing::Test {
   ScriptedDialogs dialogs;
   LayoutRecord layout;
   ScoreCardReading card;
-  ScoreSelection selection{0, 2, 1, 9, "1"};
+  CardSelection selection{2, 1, 9, "1"};
   ScoreCardList list{5};
 };
 

@@ -71,7 +71,7 @@ class ScoreCardReadingTest : public ::testing::Test {
 
   CellSheet sheet;
   LayoutRecord layout;
-  ScoreSelection selection{0, 2, 1, 9, "1"};
+  CardSelection selection{2, 1, 9, "1"};
 };
 
 std::string Slot(const ScoreCardReading& card, int n) {

@@ -7,6 +7,7 @@
 #include "core/files.h"
 #include "core/ini_file.h"
 #include "core/settings.h"
+#include "scores/score_kinds.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
 
@@ -29,8 +30,8 @@ class StudentScoresFileTest : public ::testing::Test {
   ScriptedDialogs dialogs;
   TempFolder folder;
   ScoreCardList list{5};
-  // 지필평가 점수, grade 2, department box "1", subject 9.
-  ScoreSelection selection{0, 2, 1, 9, "1"};
+  // Grade 2, department box "1", subject 9.
+  CardSelection selection{2, 1, 9, "1"};
 };
 
 TEST_F(StudentScoresFileTest, SavesOneLinePerCardByteForByte) {
@@ -39,7 +40,7 @@ TEST_F(StudentScoresFileTest, SavesOneLinePerCardByteForByte) {
   const FilePath path = folder.File("scores.CSV");
   dialogs.save_files = {path};
 
-  EXPECT_TRUE(SaveScoresFile(list, selection));
+  EXPECT_TRUE(SaveScoresFile(list, selection, 0));
 
   EXPECT_EQ(folder.Read("scores.CSV"),
             "C,1,2,03,09,A,1,5,85.5,,100,0,7\r\n"
@@ -62,29 +63,30 @@ TEST_F(StudentScoresFileTest, SavesOneLinePerCardByteForByte) {
 
 TEST_F(StudentScoresFileTest, LineForms) {
   Enter(list, 3, 1, 5, {8550, -1, 10000, 0, 700});
+  int kind = 0;
   // A high school writes the department box's text as typed.
-  EXPECT_EQ(StudentScoresLine(list, 1, selection, 1), "C,1,1,2,03,09,A,1,5,85.5,,100,0,7");
+  EXPECT_EQ(StudentScoresLine(list, 1, selection, kind, 1), "C,1,1,2,03,09,A,1,5,85.5,,100,0,7");
   selection.department_text = "02";
-  EXPECT_EQ(StudentScoresLine(list, 1, selection, 1), "C,1,02,2,03,09,A,1,5,85.5,,100,0,7");
+  EXPECT_EQ(StudentScoresLine(list, 1, selection, kind, 1), "C,1,02,2,03,09,A,1,5,85.5,,100,0,7");
 
   // Every kind of score has its letter.
-  for (int kind = 0; kind < kScoreKindCount; ++kind) {
-    selection.score_kind = kind;
-    EXPECT_EQ(StudentScoresLine(list, 1, selection, 0)[12], 'A' + kind);
+  for (kind = 0; kind < kScoreKindCount; ++kind) {
+    EXPECT_EQ(StudentScoresLine(list, 1, selection, kind, 0)[12], 'A' + kind);
   }
 
+  kind = 3;  // 수행평가 영역별 점수
   // Number group 2 of 30 per card: 30 score fields, the last 15 empty.
   ScoreCardList wide(30);
   Enter(wide, 3, 61, 75, std::vector<int>(30, 9000));
   std::string expected = "C,1,2,03,09,D,61,75";
   for (int slot = 1; slot <= 30; ++slot) expected += slot <= 15 ? ",90" : ",";
-  EXPECT_EQ(StudentScoresLine(wide, 1, selection, 0), expected);
+  EXPECT_EQ(StudentScoresLine(wide, 1, selection, kind, 0), expected);
 
   // No students per card: 8 fields for a middle school, 9 for a high school.
   ScoreCardList none(0);
   Enter(none, 7, 1, 0, {});
-  EXPECT_EQ(StudentScoresLine(none, 1, selection, 0), "C,1,2,07,09,D,1,0");
-  EXPECT_EQ(StudentScoresLine(none, 1, selection, 1), "C,1,02,2,07,09,D,1,0");
+  EXPECT_EQ(StudentScoresLine(none, 1, selection, kind, 0), "C,1,2,07,09,D,1,0");
+  EXPECT_EQ(StudentScoresLine(none, 1, selection, kind, 1), "C,1,02,2,07,09,D,1,0");
 }
 
 TEST_F(StudentScoresFileTest, ProposedFileName) {
@@ -95,31 +97,32 @@ TEST_F(StudentScoresFileTest, ProposedFileName) {
   time.tm_hour = 9;
   time.tm_min = 5;
   struct Case {
-    ScoreSelection selection;
+    int score_kind;
+    CardSelection selection;
     int school_kind;
     const char* name;
   };
   const Case cases[] = {
-      {{3, 3, 2, 7, "2"}, 1, "수행평가영역별점수_3학년_2학과_07과목_20110502_0905.CSV"},
-      {{3, 3, 2, 7, "2"}, 0, "수행평가영역별점수_3학년_07과목_20110502_0905.CSV"},
-      {{1, 1, 1, 12, " 1"}, 1, "지필평가서답형점수_1학년_1학과_12과목_20110502_0905.CSV"},
-      {{2, 2, 1, 99, "1"}, 0, "지필평가기타점수_2학년_99과목_20110502_0905.CSV"},
+      {3, {3, 2, 7, "2"}, 1, "수행평가영역별점수_3학년_2학과_07과목_20110502_0905.CSV"},
+      {3, {3, 2, 7, "2"}, 0, "수행평가영역별점수_3학년_07과목_20110502_0905.CSV"},
+      {1, {1, 1, 12, " 1"}, 1, "지필평가서답형점수_1학년_1학과_12과목_20110502_0905.CSV"},
+      {2, {2, 1, 99, "1"}, 0, "지필평가기타점수_2학년_99과목_20110502_0905.CSV"},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(ProposedScoresFileName(c.selection, c.school_kind, time), c.name);
+    EXPECT_EQ(ProposedScoresFileName(c.selection, c.score_kind, c.school_kind, time), c.name);
   }
 }
 
 TEST_F(StudentScoresFileTest, NothingSavedKeepsTheCards) {
   // Nothing to save: no dialog at all.
-  EXPECT_FALSE(SaveScoresFile(list, selection));
+  EXPECT_FALSE(SaveScoresFile(list, selection, 0));
   EXPECT_TRUE(dialogs.file_requests.empty());
 
   Enter(list, 3, 1, 5, {100});
   dialogs.save_files = {std::nullopt, folder.File("missing/scores.CSV")};
-  EXPECT_FALSE(SaveScoresFile(list, selection));
+  EXPECT_FALSE(SaveScoresFile(list, selection, 0));
   EXPECT_EQ(dialogs.shown.back().kind, "save");
-  EXPECT_FALSE(SaveScoresFile(list, selection));
+  EXPECT_FALSE(SaveScoresFile(list, selection, 0));
   ASSERT_EQ(dialogs.shown.back().kind, "message");
   EXPECT_EQ(dialogs.shown.back().icon, MessageIcon::kWarning);
   EXPECT_EQ(dialogs.shown.back().text.find(folder.File("missing/scores.CSV").UserText()), 0u);
@@ -129,7 +132,7 @@ TEST_F(StudentScoresFileTest, NothingSavedKeepsTheCards) {
   // A write that does not reach the disk says why and tells of no completion.
   if (IsFilePresent(FilePath("/dev/full"))) {
     dialogs.save_files = {FilePath("/dev/full")};
-    EXPECT_FALSE(SaveScoresFile(list, selection));
+    EXPECT_FALSE(SaveScoresFile(list, selection, 0));
     EXPECT_EQ(dialogs.shown.back().text.find("/dev/full 파일 쓰기 실패"), 0u);
     EXPECT_EQ(list.Count(), 1);
   }

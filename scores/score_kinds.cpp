@@ -1,4 +1,4 @@
-#include "scores/score_selection.h"
+#include "scores/score_kinds.h"
 
 namespace tallyo {
 
