@@ -6,8 +6,8 @@
 #include <string>
 
 #include "core/answer_values.h"
+#include "core/card_header_checks.h"
 #include "core/card_limits.h"
-#include "core/correction_dialogs.h"
 #include "core/messages.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
@@ -19,52 +19,6 @@ namespace {
 
 // The number groups a card may name: 0..8.
 constexpr int kMostNumberGroup = 8;
-
-bool DiffersFromScreen(const ScoreCardReading& card, const CardSelection& selection) {
-  return LeadingNumber(card.grade) != selection.grade ||
-         LeadingNumber(card.department) != selection.department ||
-         LeadingNumber(card.subject) != selection.subject;
-}
-
-bool ConfirmScreenSelection(const ScoreCardReading& card, const CardSelection& selection) {
-  std::string text;
-  if (SchoolKind == 0) {
-    text = FormatText(
-        "화면 선택 : %d학년 %02d과목\n\n카드 표기 : %s학년 %s과목\n\n카드 기록을 %d학년 "
-        "%02d과목으로 수정할까요?",
-        selection.grade, selection.subject, card.grade.c_str(), card.subject.c_str(),
-        selection.grade, selection.subject);
-  } else {
-    text = FormatText(
-        "화면 선택 : %d학년 %d학과 %02d과목\n\n카드 표기 : %s학년 %s학과 %s과목\n\n카드 기록을 "
-        "%d학년 %d학과 %02d과목으로 수정할까요?",
-        selection.grade, selection.department, selection.subject, card.grade.c_str(),
-        card.department.c_str(), card.subject.c_str(), selection.grade, selection.department,
-        selection.subject);
-  }
-  return Dialogs().AskYesNo(text, "수정 확인", MessageIcon::kNone);
-}
-
-// A header number is taken when its text is all marked and within low..high.
-// A typed text must begin with a digit: a letter would otherwise count as 0,
-// which is a number group.
-bool IsSettled(const std::string& text, int low, int high) {
-  if (text.empty() || text[0] < '0' || text[0] > '9') return false;
-  if (text.find_first_of("B*") != std::string::npos) return false;
-  int value = LeadingNumber(text);
-  return value >= low && value <= high;
-}
-
-// Asks until the number is settled; nothing when the user cancels.
-std::optional<int> SettleNumber(std::string text, int low, int high, const char* caption,
-                                const char* prompt) {
-  while (!IsSettled(text, low, high)) {
-    std::optional<std::string> typed = Corrections().AskCardEdit(caption, prompt);
-    if (!typed) return std::nullopt;
-    text = *typed;
-  }
-  return LeadingNumber(text);
-}
 
 // Asks for the score of faulty marks until a score of 0 or more is typed;
 // nothing when the user leaves the box's text as it was.
@@ -84,15 +38,16 @@ std::optional<int> SettleFaultyScore(int number, const ScoreSlotMarks& marks) {
 
 int AcceptScoreCard(const ScoreCardReading& card, const LayoutRecord& layout,
                     const CardSelection& selection, ScoreCardList& list) {
-  if (DiffersFromScreen(card, selection) && !ConfirmScreenSelection(card, selection)) {
+  const CardHeaderTexts header{card.grade, card.department, card.subject};
+  if (DiffersFromSelection(header, selection) && !ConfirmSelectionForCard(header, selection)) {
     return RejectCard();
   }
 
   std::optional<int> class_no =
-      SettleNumber(card.class_text, 1, kMostClasses, "반 오류", "반을 입력하세요");
+      SettleHeaderNumber(card.class_text, 1, kMostClasses, "반 오류", "반을 입력하세요");
   if (!class_no) return RejectCard();
-  std::optional<int> group = SettleNumber(card.number_group, 0, kMostNumberGroup, "번호 구분 오류",
-                                          "번호 구분을 입력하세요 (0~8)");
+  std::optional<int> group = SettleHeaderNumber(card.number_group, 0, kMostNumberGroup,
+                                                "번호 구분 오류", "번호 구분을 입력하세요 (0~8)");
   if (!group) return RejectCard();
 
   const int per_card = list.StudentsPerCard();
