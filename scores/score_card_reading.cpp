@@ -43,10 +43,8 @@ class ScoreCardReader {
 
   std::string Department() {
     DigitFieldReader reader = Field(kIdentityDirectionSetting, items::kDepartment);
-    if (layout_.Setting(kCardKindSetting) == 1) {
-      return {DigitChar(reader.Next(10), '0'), DigitChar(reader.Next(10), '0')};
-    }
-    return std::string(1, DigitChar(reader.Next(layout_.Item(items::kDepartmentCount)), '1'));
+    return ReadDepartmentText(reader, layout_.Setting(kCardKindSetting) == 1,
+                              layout_.Item(items::kDepartmentCount));
   }
 
   std::string Subject() {
@@ -57,15 +55,8 @@ class ScoreCardReader {
 
   std::string Class() {
     DigitFieldReader reader = Field(kIdentityDirectionSetting, items::kClass);
-    const int first_count = layout_.Item(items::kClassFirstDigitMarks);
-    if (layout_.Item(items::kClassDigits) == 1) {
-      // One digit: the tens are always 0, and a position of 10 or more is the class itself.
-      int position = reader.Next(first_count);
-      if (position >= 10) return position <= 99 ? FormatText("%02d", position) : "**";
-      return {'0', DigitChar(position, '0')};
-    }
-    const char tens = DigitChar(reader.Next(first_count), '0');
-    return {tens, DigitChar(reader.Next(10), '0')};
+    return ReadClassText(reader, layout_.Item(items::kClassDigits) == 1,
+                         layout_.Item(items::kClassFirstDigitMarks));
   }
 
   std::string NumberGroup() {
