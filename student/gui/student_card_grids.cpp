@@ -2,9 +2,10 @@
 
 #include <QHeaderView>
 
+#include "gui/class_summary_model.h"
 #include "gui/fixed_columns_table_view.h"
 #include "gui/grid_cell_delegate.h"
-#include "student/gui/class_summary_model.h"
+
 #include "student/gui/student_card_grid_model.h"
 
 namespace tallyo {
@@ -18,7 +19,7 @@ StudentCardGrids::StudentCardGrids(StudentCardList& list, std::function<void(int
     : list_(list),
       card_entered_(std::move(card_entered)),
       card_model_(std::make_unique<StudentCardGridModel>(list)),
-      summary_model_(std::make_unique<ClassSummaryModel>(list)),
+      summary_model_(std::make_unique<ClassSummaryModel>(list.Summary())),
       card_grid_(new FixedColumnsTableView(kFixedCardColumns)),
       summary_grid_(new QTableView) {
   summary_grid_->setObjectName(QStringLiteral("AdvGrid2"));
