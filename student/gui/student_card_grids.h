@@ -3,15 +3,14 @@
 // They follow the list as its observer and pass every entered card on.
 #pragma once
 
-#include <QTableView>
 #include <functional>
 #include <memory>
 
+#include "gui/class_summary_grid.h"
 #include "student/student_card_list.h"
 
 namespace tallyo {
 
-class ClassSummaryModel;
 class FixedColumnsTableView;
 class StudentCardGridModel;
 
@@ -26,7 +25,7 @@ class StudentCardGrids : private StudentCardListObserver {
 
   // Views without a parent until the screen places them.
   FixedColumnsTableView* card_grid() const { return card_grid_; }
-  QTableView* summary_grid() const { return summary_grid_; }
+  ClassSummaryGrid* summary_grid() const { return summary_grid_; }
 
  private:
   // Column widths and the current cells after the list was emptied.
@@ -43,9 +42,8 @@ class StudentCardGrids : private StudentCardListObserver {
   StudentCardList& list_;
   std::function<void(int row)> card_entered_;
   std::unique_ptr<StudentCardGridModel> card_model_;
-  std::unique_ptr<ClassSummaryModel> summary_model_;
   FixedColumnsTableView* card_grid_;
-  QTableView* summary_grid_;
+  ClassSummaryGrid* summary_grid_;
 };
 
 }  // namespace tallyo
