@@ -24,22 +24,12 @@ QFont BoldFont(QFont font) {
 }  // namespace
 
 StudentCardGridModel::StudentCardGridModel(const StudentCardList& list, QObject* parent)
-    : QAbstractTableModel(parent),
+    : CardGridModel(kStudentClassColumn, list.Count(), list.ColumnCount(), parent),
       list_(list),
-      rows_(list.Count()),
-      columns_(list.ColumnCount()),
       cell_font_(QFont(QStringLiteral("굴림"), 10)),
       fixed_font_(QFont(QStringLiteral("굴림"), 11)),
       class_font_(BoldFont(QFont(QStringLiteral("굴림"), 11))),
       answered_font_(class_font_) {}
-
-int StudentCardGridModel::rowCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : std::max(rows_, 1);
-}
-
-int StudentCardGridModel::columnCount(const QModelIndex& parent) const {
-  return parent.isValid() ? 0 : columns_;
-}
 
 int StudentCardGridModel::ColumnWidth(int column) {
   switch (column) {
@@ -136,51 +126,6 @@ QVariant StudentCardGridModel::Background(int row, int column) const {
       break;
   }
   return {};
-}
-
-void StudentCardGridModel::CardsReset() {
-  beginResetModel();
-  rows_ = list_.Count();
-  columns_ = list_.ColumnCount();
-  endResetModel();
-}
-
-void StudentCardGridModel::CardAppended(int row) {
-  if (row > 1) {
-    beginInsertRows({}, row - 1, row - 1);
-    rows_ = row;
-    endInsertRows();
-  } else {
-    // The first card fills the grid's empty row.
-    rows_ = row;
-    emit dataChanged(index(0, 0), index(0, columns_ - 1));
-  }
-}
-
-void StudentCardGridModel::CardChanged(int row) {
-  emit dataChanged(index(row - 1, 0), index(row - 1, columns_ - 1));
-  RepaintClassCell(row + 1);
-}
-
-void StudentCardGridModel::CardRemoved(int row) {
-  if (rows_ > 1) {
-    beginRemoveRows({}, row - 1, row - 1);
-    --rows_;
-    endRemoveRows();
-    // Later rows are renumbered, and the row now at `row` has a new row above.
-    if (row <= rows_) emit dataChanged(index(row - 1, 0), index(rows_ - 1, kStudentClassColumn));
-  } else {
-    // With one card the grid keeps its row, cleared.
-    rows_ = 0;
-    emit dataChanged(index(0, 0), index(0, columns_ - 1));
-  }
-}
-
-void StudentCardGridModel::RepaintClassCell(int row) {
-  if (row >= 1 && row <= rows_) {
-    QModelIndex cell = index(row - 1, kStudentClassColumn);
-    emit dataChanged(cell, cell);
-  }
 }
 
 }  // namespace tallyo

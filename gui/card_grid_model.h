@@ -1,0 +1,44 @@
+// What the card grid models of the reading screens share: a table model over
+// a screen's card list with one row per card (Qt row i is list row i + 1)
+// and one empty row while the list holds none, which follows the list as
+// cards come, change and go. A kind's model answers the cells.
+#pragma once
+
+#include <QAbstractTableModel>
+
+namespace tallyo {
+
+class CardGridModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+
+  // Follow the list (called by the list's observer, after the change).
+  void CardsReset();
+  void CardAppended(int row);
+  void CardChanged(int row);
+  void CardRemoved(int row);
+
+ protected:
+  // `class_column`: the column whose look depends on the row above; the
+  // list holds `cards` cards in `columns` columns.
+  CardGridModel(int class_column, int cards, int columns, QObject* parent);
+
+  // The list's cards and columns now.
+  virtual int ListCount() const = 0;
+  virtual int ListColumnCount() const = 0;
+
+  // The cards the view knows of (at most the list's count while it changes).
+  int CardRows() const { return rows_; }
+
+ private:
+  void RepaintClassCell(int row);
+
+  int class_column_;
+  int rows_ = 0;
+  int columns_ = 0;
+};
+
+}  // namespace tallyo
