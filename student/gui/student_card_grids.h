@@ -6,12 +6,12 @@
 #include <functional>
 #include <memory>
 
+#include "gui/card_grid_view.h"
 #include "gui/class_summary_grid.h"
 #include "student/student_card_list.h"
 
 namespace tallyo {
 
-class FixedColumnsTableView;
 class StudentCardGridModel;
 
 class StudentCardGrids : private StudentCardListObserver {
@@ -24,13 +24,10 @@ class StudentCardGrids : private StudentCardListObserver {
   StudentCardGrids& operator=(const StudentCardGrids&) = delete;
 
   // Views without a parent until the screen places them.
-  FixedColumnsTableView* card_grid() const { return card_grid_; }
+  CardGridView* card_grid() const { return card_grid_; }
   ClassSummaryGrid* summary_grid() const { return summary_grid_; }
 
  private:
-  // Column widths and the current cells after the list was emptied.
-  void ApplyShape();
-
   // StudentCardListObserver
   void CardsReset() override;
   void CardAppended(int row) override;
@@ -42,7 +39,7 @@ class StudentCardGrids : private StudentCardListObserver {
   StudentCardList& list_;
   std::function<void(int row)> card_entered_;
   std::unique_ptr<StudentCardGridModel> card_model_;
-  FixedColumnsTableView* card_grid_;
+  CardGridView* card_grid_;
   ClassSummaryGrid* summary_grid_;
 };
 
