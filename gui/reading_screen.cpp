@@ -132,7 +132,7 @@ void ReadingScreen::SetButtonsEnabled(bool enabled) {
 void ReadingScreen::ReadCards() {
   if (IsReadLoopRunning()) return;
   std::optional<CardSelection> chosen = selection_boxes_->Take();
-  if (!chosen) return;
+  if (!chosen || !ReadyToRead()) return;
   selection_ = *chosen;
 
   // No second loop and no change of the list may start while this one lets

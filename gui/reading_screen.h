@@ -98,6 +98,9 @@ class ReadingScreen : public WorkingScreen {
   virtual void DeleteCardAt(int /*row*/) {}
   // Cards between window messages while reading: at least 1.
   virtual int RefreshInterval() const { return 1; }
+  // Asked once the selection holds, before the reader opens: false (after
+  // telling the user why) when the screen's layout cannot read a card.
+  virtual bool ReadyToRead() { return true; }
   // The column count of a sheet and the step that accepts the sheet just
   // read (-1 ends the loop). The step runs only while the screen exists, but
   // the screen may be closed while it asks the user: whatever the step needs

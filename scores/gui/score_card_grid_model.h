@@ -1,0 +1,39 @@
+// The card grid (AdvGrid1) of the score card screen as a table model over
+// the score card list: 순번, 반, 시작번호, 끝번호 and one column per student of
+// a card, each cell's text, colours, font and hint answered when the view
+// paints it.
+#pragma once
+
+#include <QFont>
+
+#include "gui/card_grid_model.h"
+#include "scores/score_card_list.h"
+
+namespace tallyo {
+
+class ScoreCardGridModel : public CardGridModel {
+  Q_OBJECT
+
+ public:
+  explicit ScoreCardGridModel(const ScoreCardList& list, QObject* parent = nullptr);
+
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  // Column width in pixels as the grid shows it.
+  static int ColumnWidth(int column);
+
+ private:
+  int ListCount() const override { return list_.Count(); }
+  int ListColumnCount() const override { return list_.ColumnCount(); }
+
+  QVariant Foreground(int row, int column) const;
+  QVariant Background(int row, int column) const;
+  bool ClassChangesAt(int row) const;
+
+  const ScoreCardList& list_;
+  QVariant font_;        // every cell and the header row
+  QVariant class_font_;  // a class that differs from the row above
+};
+
+}  // namespace tallyo
