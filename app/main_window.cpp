@@ -51,17 +51,18 @@ TFormVlMenu::TFormVlMenu(QWidget* parent) : QWidget(parent) {
   auto* bar_layout = new QHBoxLayout(button_bar_);
   bar_layout->setContentsMargins(4, 0, 4, 0);
   bar_layout->setSpacing(3);
-  AddButton("VlCard2", ButtonGlyph::kStudentCard, QStringLiteral("학생카드 읽기"),
-            &TFormVlMenu::OpenStudentCardScreen);
-  AddButton("VlCard1", ButtonGlyph::kAnswerCard, QStringLiteral("정답카드 읽기"),
-            &TFormVlMenu::OpenAnswerKeyCardScreen);
-  AddButton("VlCard3", ButtonGlyph::kScoreCard, QStringLiteral("점수카드 읽기"),
-            &TFormVlMenu::OpenScoreCardScreen);
-  AddButton("VlData", ButtonGlyph::kSettings, QStringLiteral("환경설정"),
-            &TFormVlMenu::OpenSettingsScreen);
-  AddButton("Quit", ButtonGlyph::kQuit, QStringLiteral("종료"), &TFormVlMenu::Quit);
-  AddButton("RzBmpButton2", ButtonGlyph::kHelp, QStringLiteral("도움말"), &TFormVlMenu::ShowHelp);
-  AddButton("RzBmpButton1", ButtonGlyph::kLogo, QStringLiteral("Velmor OMR"), nullptr);
+  for (const CardKind& kind : kCardKinds) {
+    const ScreenKind screen = ReadingScreen(kind.id);
+    AddButton(QString::fromLatin1(kind.menu_button_name), CardGlyph(kind.id), ScreenCaption(screen),
+              [this, screen] { OpenScreen(screen); });
+  }
+  AddButton(QStringLiteral("VlData"), ButtonGlyph::kSettings, ScreenCaption(ScreenKind::kSettings),
+            [this] { OpenSettingsScreen(); });
+  AddButton(QStringLiteral("Quit"), ButtonGlyph::kQuit, QStringLiteral("종료"), [this] { Quit(); });
+  AddButton(QStringLiteral("RzBmpButton2"), ButtonGlyph::kHelp, QStringLiteral("도움말"),
+            [this] { ShowHelp(); });
+  AddButton(QStringLiteral("RzBmpButton1"), ButtonGlyph::kLogo, QStringLiteral("Velmor OMR"),
+            nullptr);
   bar_layout->addStretch();
 
   client_panel_ = new ClientPanelWidget(this);
@@ -77,11 +78,11 @@ TFormVlMenu::TFormVlMenu(QWidget* parent) : QWidget(parent) {
   welcome_panel_->hide();
 }
 
-PictureButton* TFormVlMenu::AddButton(const char* name, ButtonGlyph glyph, const QString& caption,
-                                      void (TFormVlMenu::*click)()) {
-  auto* button = new PictureButton(QString::fromUtf8(name), glyph, caption, button_bar_);
+PictureButton* TFormVlMenu::AddButton(const QString& name, ButtonGlyph glyph,
+                                      const QString& caption, std::function<void()> click) {
+  auto* button = new PictureButton(name, glyph, caption, button_bar_);
   button_bar_->layout()->addWidget(button);
-  if (click) connect(button, &QAbstractButton::clicked, this, click);
+  if (click) connect(button, &QAbstractButton::clicked, this, std::move(click));
   return button;
 }
 

@@ -4,6 +4,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 
 #include "app/pictures.h"
 #include "app/screen_registry.h"
@@ -41,11 +42,8 @@ class TFormVlMenu : public QWidget {
   // screen is closed and a new one of the kind is shown.
   void OpenScreen(ScreenKind kind);
 
-  // The buttons of the bar ("VlCard2", "VlCard1", "VlCard3", "VlData", "Quit",
-  // "RzBmpButton2").
-  void OpenStudentCardScreen() { OpenScreen(ScreenKind::kStudentCard); }
-  void OpenAnswerKeyCardScreen() { OpenScreen(ScreenKind::kAnswerKeyCard); }
-  void OpenScoreCardScreen() { OpenScreen(ScreenKind::kScoreCard); }
+  // The buttons of the bar: a reading screen's per card kind ("VlCard2",
+  // "VlCard1", "VlCard3"), then "VlData", "Quit" and "RzBmpButton2".
   void OpenSettingsScreen() { OpenScreen(ScreenKind::kSettings); }
   void Quit() { close(); }
   void ShowHelp();
@@ -62,8 +60,8 @@ class TFormVlMenu : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  PictureButton* AddButton(const char* name, ButtonGlyph glyph, const QString& caption,
-                           void (TFormVlMenu::*click)());
+  PictureButton* AddButton(const QString& name, ButtonGlyph glyph, const QString& caption,
+                           std::function<void()> click);
 
   QWidget* button_bar_;
   ClientPanelWidget* client_panel_;

@@ -279,4 +279,16 @@ QPixmap DrawTitlePicture() {
   return pixmap;
 }
 
+ButtonGlyph CardGlyph(CardKindId id) {
+  switch (id) {
+    case CardKindId::kStudent:
+      return ButtonGlyph::kStudentCard;
+    case CardKindId::kAnswerKey:
+      return ButtonGlyph::kAnswerCard;
+    case CardKindId::kScore:
+      return ButtonGlyph::kScoreCard;
+  }
+  return ButtonGlyph::kStudentCard;
+}
+
 }  // namespace tallyo

@@ -5,9 +5,14 @@
 #include <QPixmap>
 #include <QString>
 
+#include "core/card_kinds.h"
+
 namespace tallyo {
 
 enum class ButtonGlyph { kStudentCard, kAnswerCard, kScoreCard, kSettings, kQuit, kHelp, kLogo };
+
+// The glyph on the menu button of a card kind's reading screen.
+ButtonGlyph CardGlyph(CardKindId id);
 enum class ButtonState { kUp, kHot, kDown, kDisabled };
 
 constexpr int kButtonBarHeight = 31;

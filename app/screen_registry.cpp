@@ -2,20 +2,18 @@
 
 #include <array>
 
+#include "gui/qt_text.h"
+
 namespace tallyo {
 namespace {
 
-struct ScreenKindInfo {
-  const char* caption;
-  const char* object_name;
-};
-
-constexpr std::array<ScreenKindInfo, kScreenKindCount> kKinds = {{
-    {"환경설정", "TFormVlData"},
-    {"정답카드 읽기", "TFormVlCard1"},
-    {"학생카드 읽기", "TFormVlCard2"},
-    {"점수카드 읽기", "TFormVlCard3"},
-}};
+// The card kind a reading screen reads; nothing for the settings screen.
+const CardKind* CardKindRead(ScreenKind kind) {
+  for (const CardKind& card_kind : kCardKinds) {
+    if (ReadingScreen(card_kind.id) == kind) return &card_kind;
+  }
+  return nullptr;
+}
 
 // Function-local so registrations from other files' static objects find it
 // constructed whatever the order of initialisation.
@@ -42,11 +40,13 @@ WorkingScreen* CreateScreen(ScreenKind kind) {
 }
 
 QString ScreenCaption(ScreenKind kind) {
-  return QString::fromUtf8(kKinds[Index(kind)].caption);
+  const CardKind* card_kind = CardKindRead(kind);
+  return card_kind ? FromCp949(card_kind->screen_caption) : QStringLiteral("환경설정");
 }
 
 QString ScreenObjectName(ScreenKind kind) {
-  return QString::fromUtf8(kKinds[Index(kind)].object_name);
+  const CardKind* card_kind = CardKindRead(kind);
+  return card_kind ? QString::fromLatin1(card_kind->screen_name) : QStringLiteral("TFormVlData");
 }
 
 }  // namespace tallyo

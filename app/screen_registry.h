@@ -3,7 +3,8 @@
 // A screen kind registers ONE factory, from its own source file:
 //
 //   #include "app/screen_registry.h"
-//   #include "gui/working_screen.h"
+//   #include "core/card_kinds.h"
+#include "gui/working_screen.h"
 //
 //   class TFormVlCard2 : public tallyo::WorkingScreen {
 //    public:
@@ -17,7 +18,7 @@
 //
 //   // At namespace scope in the screen's .cpp:
 //   static const tallyo::ScreenRegistration kStudentScreen(
-//       tallyo::ScreenKind::kStudentCard, [] { return new TFormVlCard2; });
+//       tallyo::ReadingScreen(tallyo::CardKindId::kStudent), [] { return new TFormVlCard2; });
 //
 // The program links every object of the Qt library, so such a registration
 // runs before main() without anyone naming it. Until a kind is registered, its
@@ -27,6 +28,7 @@
 #include <QString>
 #include <functional>
 
+#include "core/card_kinds.h"
 #include "gui/working_screen.h"
 
 namespace tallyo {
@@ -34,6 +36,19 @@ namespace tallyo {
 // The kinds in the order the main window closes them.
 enum class ScreenKind { kSettings, kAnswerKeyCard, kStudentCard, kScoreCard };
 constexpr int kScreenKindCount = 4;
+
+// The reading screen of a card kind.
+constexpr ScreenKind ReadingScreen(CardKindId id) {
+  switch (id) {
+    case CardKindId::kStudent:
+      return ScreenKind::kStudentCard;
+    case CardKindId::kAnswerKey:
+      return ScreenKind::kAnswerKeyCard;
+    case CardKindId::kScore:
+      return ScreenKind::kScoreCard;
+  }
+  return ScreenKind::kSettings;
+}
 
 // Makes a new screen; the main window takes ownership.
 using ScreenFactory = std::function<WorkingScreen*()>;
@@ -51,7 +66,8 @@ struct ScreenRegistration {
 // A new screen of the kind: the registered one, or the plain empty screen.
 WorkingScreen* CreateScreen(ScreenKind kind);
 
-// The caption ("학생카드 읽기", ...) and designer name of each kind.
+// The caption ("학생카드 읽기", ...) and designer name of each kind: a reading
+// screen's from its card kind.
 QString ScreenCaption(ScreenKind kind);
 QString ScreenObjectName(ScreenKind kind);
 

@@ -15,6 +15,12 @@ struct LayoutItem {
   friend constexpr bool operator==(LayoutItem, LayoutItem) = default;
 };
 
+// A layout setting: byte `index` (0..8) of a layout record, the position
+// chosen in one selector of the kind's settings tab.
+struct LayoutSetting {
+  int index;
+};
+
 // Bytes 0..8 of a layout record are its settings, bytes 9..13 are carried
 // along unused, and the items follow.
 constexpr int kFirstItemByte = 14;

@@ -1,7 +1,7 @@
 // The items of the three card layouts: their labels and remarks as the
 // settings screen shows them, and the names the decoders, the card generator
-// and the reading screens use for them. Item numbers are written here and in
-// layout_items.cpp only.
+// and the reading screens use for them and for the layout settings. Item
+// numbers are written here and in layout_items.cpp only.
 #pragma once
 
 #include <array>
@@ -43,6 +43,17 @@ struct PointMarkItems {
 
 // The student card (학생카드).
 namespace student_items {
+
+// Settings (HaksaengCardCombo1..9).
+inline constexpr LayoutSetting kCardKindSetting{0};    // "카드종류"; 1: two-digit department
+inline constexpr LayoutSetting kTimingMarkSetting{1};  // "타이밍마크"
+inline constexpr LayoutSetting kIdentityDirectionSetting{2};  // department, grade, class, number
+inline constexpr LayoutSetting kSubjectDirectionSetting{3};   // "과목코드 표기방향(0~9)"
+inline constexpr LayoutSetting kAnswerArrangementSetting{4};  // "선다형 문항배열"
+inline constexpr LayoutSetting kOptionCountSetting{5};  // "선다형문제": 0 four, 1 five options
+inline constexpr LayoutSetting kScoredArrangementSetting{6};  // "서답형 문항배열"
+inline constexpr LayoutSetting kPointMarksSetting{7};         // 0 one point mark, 1 marks added up
+inline constexpr LayoutSetting kScoreDirectionSetting{8};  // "서답형/기타 점수 표기방향(0~9)"
 
 // One absence mark and the absence kind it stands for (its score value).
 struct AbsenceMarkItems {
@@ -93,6 +104,17 @@ inline constexpr PointMarkItems kDecimalPointMarks{
 
 // The answer-key card (정답카드).
 namespace answer_key_items {
+
+// Settings (JungdapSheetCombo1..9).
+inline constexpr LayoutSetting kCardKindSetting{0};    // "카드종류"; 1: two-digit department
+inline constexpr LayoutSetting kTimingMarkSetting{1};  // "타이밍마크위치"
+inline constexpr LayoutSetting kIdentityDirectionSetting{2};  // "학과/학년 표기방향(0~9)"
+inline constexpr LayoutSetting kSubjectDirectionSetting{3};   // "과목코드 표기방향(0~9)"
+inline constexpr LayoutSetting kAnswerArrangementSetting{4};  // "선다형 문항배열"
+inline constexpr LayoutSetting kOptionCountSetting{5};  // "선다형문제": 0 four, 1 five options
+inline constexpr LayoutSetting kWrittenArrangementSetting{6};  // "서답형 문항배열"
+inline constexpr LayoutSetting kPointMarksSetting{7};          // 0 one point mark, 1 marks added up
+inline constexpr LayoutSetting kFullMarksDirectionSetting{8};  // "서답형/기타 표기방향(0~9)"
 
 inline constexpr FieldItems kDepartment{{2}, {3}, {5}, {6}};
 inline constexpr LayoutItem kDepartmentCount{4};  // "[학과] 학과수"
@@ -147,6 +169,16 @@ inline constexpr PointMarkItems kWrittenDecimalPointMarks{
 
 // The score card (점수카드).
 namespace score_items {
+
+// Settings (SilgiSheetCombo1..8).
+inline constexpr LayoutSetting kCardKindSetting{0};    // "카드종류"; 1: two-digit department
+inline constexpr LayoutSetting kTimingMarkSetting{1};  // "타이밍마크위치"
+inline constexpr LayoutSetting kIdentityDirectionSetting{2};  // "학과/학년/반 표기방향(0~9)"
+inline constexpr LayoutSetting kSubjectDirectionSetting{3};  // "과목코드 표기방향(0~9)"
+inline constexpr LayoutSetting kNumberOrderSetting{4};  // "학생 번호 배열"; no decoder reads it
+inline constexpr LayoutSetting kScoreDirectionSetting{5};  // "점수 표기방향(0~9)"
+inline constexpr LayoutSetting kHundredMarkingSetting{6};  // "백점 표기 방법"
+inline constexpr LayoutSetting kZeroMarkingSetting{7};     // "0점 표기 방법"
 
 inline constexpr FieldItems kDepartment{{2}, {3}, {5}, {6}};
 inline constexpr LayoutItem kDepartmentCount{4};  // "[학과] 학과수"

@@ -25,8 +25,7 @@ struct FieldPlace {
 struct LayoutRecord {
   std::array<uint8_t, kRecordSize> bytes{};
 
-  // Layout setting stored in byte `index` (0..8).
-  int Setting(int index) const { return bytes[static_cast<size_t>(index)]; }
+  int Setting(LayoutSetting setting) const { return bytes[static_cast<size_t>(setting.index)]; }
   // A layout item, an unsigned byte.
   int Item(LayoutItem item) const { return bytes[static_cast<size_t>(ItemByte(item))]; }
   void SetItem(LayoutItem item, int value) {

@@ -76,7 +76,7 @@ int AcceptScoreCard(const ScoreCardReading& card, const LayoutRecord& layout,
   const ZeroMarkings markings = ZeroMarkingsOf(layout);
   std::array<int, kMaxScoreSlots> scores{};
   for (int slot = 1; slot <= per_card; ++slot) {
-    const ScoreSlotMarks& marks = card.slots[static_cast<size_t>(slot - 1)];
+    const ScoreSlotMarks& marks = card.slot_marks[static_cast<size_t>(slot - 1)];
     int score = JudgeScoreSlot(marks, markings);
     if (score == kFaultyScoreMarks) {
       std::optional<int> settled = SettleFaultyScore(start + slot - 1, marks);

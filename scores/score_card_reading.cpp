@@ -9,13 +9,6 @@
 namespace tallyo {
 namespace {
 
-// Score layout settings.
-constexpr int kCardKindSetting = 0;           // 1: two-digit department code
-constexpr int kTimingMarkSetting = 1;         // 0 below the card, 1 above it
-constexpr int kIdentityDirectionSetting = 2;  // department, grade, class, number group
-constexpr int kSubjectDirectionSetting = 3;
-constexpr int kScoreDirectionSetting = 5;
-
 namespace items = score_items;
 using Block = items::ScoreBlockItems;
 
@@ -28,39 +21,42 @@ char ScoreChar(int position) {
 class ScoreCardReader {
  public:
   ScoreCardReader(const LayoutRecord& layout, SheetMarks& marks)
-      : layout_(layout), marks_(marks), line_sign_(LineSign(layout.Setting(kTimingMarkSetting))) {}
+      : layout_(layout),
+        marks_(marks),
+        line_sign_(LineSign(layout.Setting(items::kTimingMarkSetting))) {}
 
   // A field of digits in the direction of a layout setting.
-  DigitFieldReader Field(int direction_setting, const FieldItems& field) {
+  DigitFieldReader Field(LayoutSetting direction_setting, const FieldItems& field) {
     marks_.NoteField(field.column);
     return DigitFieldReader(marks_, layout_.Setting(direction_setting), layout_.Field(field),
                             line_sign_);
   }
 
   std::string Grade() {
-    return std::string(1, DigitChar(Field(kIdentityDirectionSetting, items::kGrade).Next(3), '1'));
+    return std::string(
+        1, DigitChar(Field(items::kIdentityDirectionSetting, items::kGrade).Next(3), '1'));
   }
 
   std::string Department() {
-    DigitFieldReader reader = Field(kIdentityDirectionSetting, items::kDepartment);
-    return ReadDepartmentText(reader, layout_.Setting(kCardKindSetting) == 1,
+    DigitFieldReader reader = Field(items::kIdentityDirectionSetting, items::kDepartment);
+    return ReadDepartmentText(reader, layout_.Setting(items::kCardKindSetting) == 1,
                               layout_.Item(items::kDepartmentCount));
   }
 
   std::string Subject() {
-    DigitFieldReader reader = Field(kSubjectDirectionSetting, items::kSubject);
+    DigitFieldReader reader = Field(items::kSubjectDirectionSetting, items::kSubject);
     const char tens = DigitChar(reader.Next(layout_.Item(items::kSubjectFirstDigitMarks)), '0');
     return {tens, DigitChar(reader.Next(10), '0')};
   }
 
   std::string Class() {
-    DigitFieldReader reader = Field(kIdentityDirectionSetting, items::kClass);
+    DigitFieldReader reader = Field(items::kIdentityDirectionSetting, items::kClass);
     return ReadClassText(reader, layout_.Item(items::kClassDigits) == 1,
                          layout_.Item(items::kClassFirstDigitMarks));
   }
 
   std::string NumberGroup() {
-    DigitFieldReader reader = Field(kIdentityDirectionSetting, items::kNumberGroup);
+    DigitFieldReader reader = Field(items::kIdentityDirectionSetting, items::kNumberGroup);
     return std::string(1, DigitChar(reader.Next(layout_.Item(items::kNumberGroupMarks)), '0'));
   }
 
@@ -97,7 +93,8 @@ class ScoreCardReader {
   DigitFieldReader Digits(int column, int line, FieldPlace skips) {
     skips.column = column;
     skips.line = line;
-    return DigitFieldReader(marks_, layout_.Setting(kScoreDirectionSetting), skips, line_sign_);
+    return DigitFieldReader(marks_, layout_.Setting(items::kScoreDirectionSetting), skips,
+                            line_sign_);
   }
 
   // One pass over the blocks, which runs only when block 1 has a start
@@ -152,7 +149,7 @@ ScoreCardReading ReadScoreCard(SheetMarks& marks, const LayoutRecord& layout,
                                                           : reader.Subject();
   card.class_text = reader.Class();
   card.number_group = layout.Item(items::kNumberGroup.column) == 0 ? "0" : reader.NumberGroup();
-  reader.Scores(ScoreStudentsPerCard(layout), card.slots);
+  reader.Scores(ScoreStudentsPerCard(layout), card.slot_marks);
   return card;
 }
 

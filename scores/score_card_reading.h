@@ -31,7 +31,7 @@ struct ScoreCardReading {
   std::string class_text;    // 2 characters
   std::string number_group;  // 1 character, "0" when the card has no such field
   // Slot n (1..S) at [n - 1]; slots no block reaches stay blank.
-  std::array<ScoreSlotMarks, kMaxScoreSlots> slots{};
+  std::array<ScoreSlotMarks, kMaxScoreSlots> slot_marks{};
 };
 
 // S, the students per card: "[점수] 카드당 학생수" within 0..75.

@@ -1,11 +1,11 @@
 #include "scores/score_slot_judging.h"
 
+#include "core/layout_items.h"
+
 namespace tallyo {
 namespace {
 
-constexpr int kHundredMarkingSetting = 6;  // "백점 표기 방법"
-constexpr int kZeroMarkingSetting = 7;     // "0점 표기 방법"
-constexpr int kDoubleZeroMarking = 1;      // "00 으로 표기"
+constexpr int kDoubleZeroMarking = 1;  // "00 으로 표기"
 constexpr int kHundredPoints = 10000;
 
 int DigitValue(char c) {
@@ -15,8 +15,8 @@ int DigitValue(char c) {
 }  // namespace
 
 ZeroMarkings ZeroMarkingsOf(const LayoutRecord& layout) {
-  return {layout.Setting(kHundredMarkingSetting) == kDoubleZeroMarking,
-          layout.Setting(kZeroMarkingSetting) == kDoubleZeroMarking};
+  return {layout.Setting(score_items::kHundredMarkingSetting) == kDoubleZeroMarking,
+          layout.Setting(score_items::kZeroMarkingSetting) == kDoubleZeroMarking};
 }
 
 int JudgeScoreSlot(const ScoreSlotMarks& marks, const ZeroMarkings& markings) {

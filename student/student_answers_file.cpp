@@ -1,5 +1,7 @@
 #include "student/student_answers_file.h"
 
+#include <algorithm>
+
 #include "core/absence.h"
 #include "core/answer_values.h"
 #include "core/files.h"
@@ -13,16 +15,10 @@ namespace {
 
 constexpr int kFileAnswerFields = 60;
 
-// Upload code of the absence kind whose word the row's 결시 cell shows.
-int AbsenceCode(std::string_view absence_text) {
-  for (const AbsenceKind& kind : AbsenceKinds()) {
-    if (absence_text == kind.word) return kind.upload_code;
-  }
-  return 0;
-}
-
-std::string ScoreField(std::string_view cell) {
-  return "," + ScoreToText(ScoreFromText(cell));
+// A score field from a value in hundredths. Negative values, which no entered
+// card holds, write 0.
+std::string ScoreField(int value) {
+  return "," + ScoreToText(std::max(value, 0));
 }
 
 }  // namespace
@@ -38,20 +34,18 @@ std::string ProposedStudentAnswersFileName(const StudentSelection& selection, in
 
 std::string StudentAnswersLine(const StudentCardList& list, int row,
                                const StudentSelection& selection, int school_kind) {
+  const StudentCard& card = list.Card(row);
   int n = list.QuestionCount();
   int k = list.ScoreCount();
-  int absence = AbsenceCode(list.CellText(row, kStudentAbsenceColumn));
+  int absence = AbsenceUploadCode(card.absence);
   std::string line = FormatText("B,%d", row);
   if (school_kind == 1) line += "," + selection.department_text;
-  line += FormatText(",%d,", selection.grade);
-  line.append(list.CellText(row, kStudentClassColumn)).append(",");
-  line.append(list.CellText(row, kStudentNumberColumn));
+  line += FormatText(",%d,%02d,%02d", selection.grade, card.class_no, card.number);
   line += FormatText(",%02d,%d,%d,%d", selection.subject, absence, 1, kFileAnswerFields);
   for (int i = 1; i <= kFileAnswerFields; ++i) {
     int answer_set = 0;
-    if (i <= n && absence == 0) {
-      answer_set = AnswerSetFromDigits(list.CellText(row, kFirstAnswerColumn + i - 1));
-    }
+    // Only options 1..5 exist on a card.
+    if (i <= n && absence == 0) answer_set = card.answers[static_cast<size_t>(i - 1)] & 0x1F;
     line += ",";
     if (answer_set != 0) line += AnswerSetToCsv(answer_set);
   }
@@ -61,15 +55,16 @@ std::string StudentAnswersLine(const StudentCardList& list, int row,
       if (absence > 0) {
         line += ",";
       } else {
-        line += ScoreField(list.CellText(row, kFirstAnswerColumn + n + j - 1));
+        bool scored = j <= card.scored_count;
+        line += ScoreField(scored ? 10 * card.per_question_scores[static_cast<size_t>(j - 1)] : 0);
       }
     }
   } else {
     // An empty placeholder keeps "range end - range start + 1" score fields after the range.
     line += ",0,0,";
   }
-  line += ScoreField(list.CellText(row, kStudentWrittenColumn));
-  line += ScoreField(list.CellText(row, kStudentOtherColumn));
+  line += ScoreField(card.written_total.value_or(0));
+  line += ScoreField(card.other_score.value_or(0));
   return line;
 }
 

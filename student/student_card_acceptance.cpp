@@ -150,7 +150,7 @@ int AcceptStudentCard(SheetMarks& marks, StudentCardList& list, const StudentSel
   if (!number) return RejectCard();
 
   if (checking.check_class_change && list.Count() >= 1) {
-    int previous = LeadingNumber(list.CellText(list.Count(), kStudentClassColumn));
+    int previous = list.Card(list.Count()).class_no;
     if (previous != *class_no) {
       std::string question = FormatText(
           "이전 카드 %02d 반과\n\n이번 카드 %02d 반과 학급 표기가 다릅니다\n\n이 카드의 기록이 "

@@ -11,17 +11,6 @@
 namespace tallyo {
 namespace {
 
-// Layout setting bytes of the student layout.
-constexpr int kCardKindSetting = 0;           // 1: two-digit department code
-constexpr int kTimingMarkSetting = 1;         // 0 below the card, 1 above it
-constexpr int kIdentityDirectionSetting = 2;  // department, grade, class, number
-constexpr int kSubjectDirectionSetting = 3;
-constexpr int kAnswerArrangementSetting = 4;
-constexpr int kOptionCountSetting = 5;  // 0: 4 options, 1: 5 options
-constexpr int kPerQuestionArrangementSetting = 6;
-constexpr int kPointMarksSetting = 7;  // 0: one mark only, 1: marks are added
-constexpr int kScoreDirectionSetting = 8;
-
 namespace items = student_items;
 
 // Point values exist for marks 1..10 only (항목1 .. 항목10 점수). A layout may
@@ -37,7 +26,9 @@ struct PointPass {
 class StudentCardReader {
  public:
   StudentCardReader(const LayoutRecord& layout, SheetMarks& marks)
-      : layout_(layout), marks_(marks), line_sign_(LineSign(layout.Setting(kTimingMarkSetting))) {}
+      : layout_(layout),
+        marks_(marks),
+        line_sign_(LineSign(layout.Setting(items::kTimingMarkSetting))) {}
 
   int ReadAbsence() {
     // The first marked kind wins.
@@ -51,24 +42,24 @@ class StudentCardReader {
   }
 
   // A field of digits in the direction of a layout setting.
-  DigitFieldReader Field(int direction_setting, const FieldItems& field) {
+  DigitFieldReader Field(LayoutSetting direction_setting, const FieldItems& field) {
     marks_.NoteField(field.column);
     return DigitFieldReader(marks_, layout_.Setting(direction_setting), layout_.Field(field),
                             line_sign_);
   }
 
   std::string ReadClass() {
-    DigitFieldReader reader = Field(kIdentityDirectionSetting, items::kClass);
+    DigitFieldReader reader = Field(items::kIdentityDirectionSetting, items::kClass);
     return ReadClassText(reader, layout_.Item(items::kClassDigits) == 1,
                          layout_.Item(items::kClassFirstDigitMarks));
   }
 
   void ReadAnswers(int question_count, DecodedStudentCard& card) {
-    int options = layout_.Setting(kOptionCountSetting) == 0 ? 4 : 5;
+    int options = layout_.Setting(items::kOptionCountSetting) == 0 ? 4 : 5;
     int column_step = (layout_.Item(items::kQuestionSkipColumn) + 1) * -line_sign_;
     int line_step = (layout_.Item(items::kQuestionSkipLine) + 1) * line_sign_;
     int per_block = layout_.Item(items::kQuestionsPerBlock);
-    bool vertical = layout_.Setting(kAnswerArrangementSetting) == kVertical;
+    bool vertical = layout_.Setting(items::kAnswerArrangementSetting) == kVertical;
     int q = 0;
     for (const CellItems& block : items::kAnswerBlocks) {
       if (q >= question_count) break;
@@ -102,13 +93,13 @@ class StudentCardReader {
     DecodedScore score;
     score.read = true;
     score.text = "  . ";
-    DigitFieldReader integer = Field(kScoreDirectionSetting, field.integer);
+    DigitFieldReader integer = Field(items::kScoreDirectionSetting, field.integer);
     score.text[0] = DigitChar(integer.Next(10), '0');
     score.text[1] = DigitChar(integer.Next(10), '0');
     if (layout_.Item(field.decimal.column) == 0) {
       score.text[3] = '0';
     } else {
-      int position = Field(kScoreDirectionSetting, field.decimal).Next(10);
+      int position = Field(items::kScoreDirectionSetting, field.decimal).Next(10);
       score.text[3] = position == -1 ? '0' : DigitChar(position, '0');
     }
     if (options.double_zero_is_hundred && score.text.compare(0, 2, "00") == 0) {
@@ -128,7 +119,7 @@ class StudentCardReader {
   void ReadPerQuestionScores(int score_count, DecodedStudentCard& card) {
     const PointPass integer_pass = {items::kIntegerPointMarks, 10};
     const PointPass decimal_pass = {items::kDecimalPointMarks, 1};
-    bool vertical = layout_.Setting(kPerQuestionArrangementSetting) == kVertical;
+    bool vertical = layout_.Setting(items::kScoredArrangementSetting) == kVertical;
     int blocks = layout_.Item(items::kScoredBlockCount);
     int per_block = layout_.Item(items::kScoredQuestionsPerBlock);
     int block_column_move = layout_.Item(items::kScoredBlockColumnMove) * -line_sign_;
@@ -167,8 +158,8 @@ class StudentCardReader {
     int rows = layout_.Item(pass.items.rows);
     int per_row = layout_.Item(pass.items.per_row);
     int mark_count = std::min(layout_.Item(pass.items.total), kMostPointMarks);
-    bool single = layout_.Setting(kPointMarksSetting) == 0;
-    bool vertical = layout_.Setting(kPerQuestionArrangementSetting) == kVertical;
+    bool single = layout_.Setting(items::kPointMarksSetting) == 0;
+    bool vertical = layout_.Setting(items::kScoredArrangementSetting) == kVertical;
     int column_step = (layout_.Item(pass.items.start.skip_column) + 1) * -line_sign_;
     int line_step = (layout_.Item(pass.items.start.skip_line) + 1) * line_sign_;
     int part = 0;
@@ -235,28 +226,30 @@ DecodedStudentCard DecodeStudentCard(SheetMarks& marks, const LayoutRecord& layo
   DecodedStudentCard card;
   card.absence = reader.ReadAbsence();
 
-  DigitFieldReader grade = reader.Field(kIdentityDirectionSetting, items::kGrade);
+  DigitFieldReader grade = reader.Field(items::kIdentityDirectionSetting, items::kGrade);
   card.grade_text = DigitChar(grade.Next(3), '1');
 
   if (school_kind == 0 || layout.Item(items::kDepartment.column) == 0 || force_department_one) {
     card.department_text = std::to_string(selection.department);
   } else {
-    DigitFieldReader department = reader.Field(kIdentityDirectionSetting, items::kDepartment);
-    card.department_text = ReadDepartmentText(department, layout.Setting(kCardKindSetting) == 1,
-                                              layout.Item(items::kDepartmentCount));
+    DigitFieldReader department =
+        reader.Field(items::kIdentityDirectionSetting, items::kDepartment);
+    card.department_text =
+        ReadDepartmentText(department, layout.Setting(items::kCardKindSetting) == 1,
+                           layout.Item(items::kDepartmentCount));
   }
 
   if (options.ignore_subject_code || layout.Item(items::kSubject.column) == 0) {
     card.subject_text = FormatText("%02d", selection.subject);
   } else {
-    DigitFieldReader subject = reader.Field(kSubjectDirectionSetting, items::kSubject);
+    DigitFieldReader subject = reader.Field(items::kSubjectDirectionSetting, items::kSubject);
     card.subject_text += DigitChar(subject.Next(10), '0');
     card.subject_text += DigitChar(subject.Next(10), '0');
   }
 
   card.class_text = reader.ReadClass();
 
-  DigitFieldReader number = reader.Field(kIdentityDirectionSetting, items::kNumber);
+  DigitFieldReader number = reader.Field(items::kIdentityDirectionSetting, items::kNumber);
   card.number_text += DigitChar(number.Next(10), '0');
   card.number_text += DigitChar(number.Next(10), '0');
 

@@ -1,7 +1,7 @@
 #include "student/student_card_list.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
 
 #include "core/answer_values.h"
 #include "core/messages.h"
@@ -28,26 +28,56 @@ std::string AnswerCellText(int answer_set) {
   return text;
 }
 
+// The options a cell shows: 1..5.
+int ShownOptions(int answer_set) {
+  return answer_set & 0x1F;
+}
+
 }  // namespace
 
 StudentCardList::StudentCardList(int question_count, int score_count)
-    : rows_(new Row[kMaxStudentCards]), key_counts_(kKeySlots, 0) {
+    : rows_(new StudentCard[kMaxStudentCards]), key_counts_(kKeySlots, 0) {
   Reset(question_count, score_count);
 }
 
 StudentCardList::~StudentCardList() = default;
 
 int StudentCardList::Key(int row) const {
-  return row >= 1 && row <= count_ ? rows_[row - 1].key : 0;
+  return row >= 1 && row <= count_ ? rows_[row - 1].Key() : 0;
 }
 
 int StudentCardList::LastAnsweredColumn(int row) const {
   return row >= 1 && row <= count_ ? rows_[row - 1].last_answered_column : 0;
 }
 
-std::string_view StudentCardList::CellText(int row, int column) const {
+std::string StudentCardList::CellText(int row, int column) const {
   if (row < 1 || row > count_ || column < 0 || column >= ColumnCount()) return {};
-  return rows_[row - 1].cells[static_cast<size_t>(column)].data();
+  const StudentCard& card = rows_[row - 1];
+  switch (column) {
+    case 0:
+      return Decimal(row);
+    case kStudentClassColumn:
+      return FormatText("%02d", card.class_no);
+    case kStudentNumberColumn:
+      return FormatText("%02d", card.number);
+    case kStudentAbsenceColumn:
+      return card.IsAbsent() ? ScoreToText(card.absence) : std::string();
+  }
+  if (card.IsAbsent()) return {};
+  switch (column) {
+    case kStudentWrittenColumn:
+      return card.written_total ? ScoreToText(*card.written_total) : std::string();
+    case kStudentOtherColumn:
+      return card.other_score ? ScoreToText(*card.other_score) : std::string();
+    case kStudentAnsweredColumn:
+      return Decimal(card.answered_count);
+  }
+  int question = column - kFirstAnswerColumn;
+  if (question < question_count_)
+    return AnswerCellText(card.answers[static_cast<size_t>(question)]);
+  int scored = question - question_count_;
+  if (scored >= card.scored_count) return {};
+  return ScoreToText(10 * card.per_question_scores[static_cast<size_t>(scored)]);
 }
 
 std::string StudentCardList::ColumnHeader(int column) const {
@@ -83,9 +113,10 @@ AnswerCellMark StudentCardList::AnswerMark(int row, int column) const {
       column >= kFirstAnswerColumn + question_count_) {
     return AnswerCellMark::kNone;
   }
-  std::string_view text = CellText(row, column);
-  if (text.size() > 1) return AnswerCellMark::kSeveralOptions;
-  if (text.empty() && column <= LastAnsweredColumn(row)) return AnswerCellMark::kBlank;
+  int options =
+      ShownOptions(rows_[row - 1].answers[static_cast<size_t>(column - kFirstAnswerColumn)]);
+  if (std::popcount(static_cast<unsigned>(options)) > 1) return AnswerCellMark::kSeveralOptions;
+  if (options == 0 && column <= LastAnsweredColumn(row)) return AnswerCellMark::kBlank;
   return AnswerCellMark::kNone;
 }
 
@@ -97,7 +128,7 @@ void StudentCardList::Reset(int question_count, int score_count) {
   question_count_ = std::clamp(question_count, 0, kMostQuestions);
   score_count_ = std::clamp(score_count, 0, kMostWrittenQuestions);
   for (int row = 0; row < count_; ++row) {
-    int key = rows_[row].key;
+    int key = rows_[row].Key();
     if (IsKeySlot(key)) key_counts_[static_cast<size_t>(key)] = 0;
   }
   count_ = 0;
@@ -106,53 +137,44 @@ void StudentCardList::Reset(int question_count, int score_count) {
   if (observer_ != nullptr) observer_->CardsReset();
 }
 
-void StudentCardList::SetCell(Row& row, int column, std::string_view text) {
-  auto& cell = row.cells[static_cast<size_t>(column)];
-  size_t length = std::min(text.size(), cell.size() - 1);
-  std::memcpy(cell.data(), text.data(), length);
-  cell[length] = '\0';
-}
-
 void StudentCardList::Tell(ClassSummaryChange change) {
   if (change.column != 0 && observer_ != nullptr) {
     observer_->ClassSummaryChanged(change.column, change.added);
   }
 }
 
-bool StudentCardList::EnterStudentCard(const StudentCardEntry& card) {
+bool StudentCardList::EnterStudentCard(const StudentCardEntry& entry) {
   if (IsFull()) return false;
-  Row& row = rows_[count_];
+  StudentCard& card = rows_[count_];
   int row_number = count_ + 1;
-  row.key = card.class_no * 100 + card.number;
-  int last_question = card.last_marked_question;
-  if (card.absence != kNoAbsence) {
-    row.last_answered_column = 0;
+  card = StudentCard{};
+  card.class_no = entry.class_no;
+  card.number = entry.number;
+  card.absence = entry.absence;
+  int last_question = entry.last_marked_question;
+  if (card.IsAbsent()) {
+    card.last_answered_column = 0;
   } else if (last_question >= 1) {
-    row.last_answered_column = kFirstAnswerColumn + last_question - 1;
+    card.last_answered_column = kFirstAnswerColumn + last_question - 1;
   } else {
-    row.last_answered_column = kFirstAnswerColumn + question_count_ - 1;
+    card.last_answered_column = kFirstAnswerColumn + question_count_ - 1;
   }
-  for (int column = 0; column < ColumnCount(); ++column)
-    row.cells[static_cast<size_t>(column)][0] = '\0';
-  SetCell(row, 0, Decimal(row_number));
-  SetCell(row, kStudentClassColumn, FormatText("%02d", card.class_no));
-  SetCell(row, kStudentNumberColumn, FormatText("%02d", card.number));
-  if (card.absence != kNoAbsence) {
-    SetCell(row, kStudentAbsenceColumn, ScoreToText(card.absence));
-  } else {
-    if (card.written_total) SetCell(row, kStudentWrittenColumn, ScoreToText(*card.written_total));
-    if (card.other_score) SetCell(row, kStudentOtherColumn, ScoreToText(*card.other_score));
-    SetCell(row, kStudentAnsweredColumn, Decimal(card.answered_count));
-    for (int i = 0; i < question_count_ && i < static_cast<int>(card.answers.size()); ++i) {
-      SetCell(row, kFirstAnswerColumn + i, AnswerCellText(card.answers[static_cast<size_t>(i)]));
+  if (!card.IsAbsent()) {
+    card.written_total = entry.written_total;
+    card.other_score = entry.other_score;
+    card.answered_count = entry.answered_count;
+    for (int i = 0; i < question_count_ && i < static_cast<int>(entry.answers.size()); ++i) {
+      card.answers[static_cast<size_t>(i)] =
+          static_cast<uint8_t>(entry.answers[static_cast<size_t>(i)]);
     }
-    for (int j = 0; j < score_count_ && j < static_cast<int>(card.per_question_scores.size());
-         ++j) {
-      SetCell(row, kFirstAnswerColumn + question_count_ + j,
-              ScoreToText(10 * card.per_question_scores[static_cast<size_t>(j)]));
+    card.scored_count = std::min(score_count_, static_cast<int>(entry.per_question_scores.size()));
+    for (int j = 0; j < card.scored_count; ++j) {
+      card.per_question_scores[static_cast<size_t>(j)] =
+          entry.per_question_scores[static_cast<size_t>(j)];
     }
   }
-  if (IsKeySlot(row.key)) ++key_counts_[static_cast<size_t>(row.key)];
+  int key = card.Key();
+  if (IsKeySlot(key)) ++key_counts_[static_cast<size_t>(key)];
   count_ = row_number;
   Changed();
   if (observer_ != nullptr) observer_->CardAppended(row_number);
@@ -163,12 +185,11 @@ bool StudentCardList::EnterStudentCard(const StudentCardEntry& card) {
 void StudentCardList::ChangeCardClassNumber(int row_number, int old_class, int new_class,
                                             int new_number) {
   if (row_number < 1 || row_number > count_) return;
-  Row& row = rows_[row_number - 1];
-  if (IsKeySlot(row.key)) --key_counts_[static_cast<size_t>(row.key)];
-  row.key = new_class * 100 + new_number;
-  if (IsKeySlot(row.key)) ++key_counts_[static_cast<size_t>(row.key)];
-  SetCell(row, kStudentClassColumn, FormatText("%02d", new_class));
-  SetCell(row, kStudentNumberColumn, FormatText("%02d", new_number));
+  StudentCard& card = rows_[row_number - 1];
+  if (IsKeySlot(card.Key())) --key_counts_[static_cast<size_t>(card.Key())];
+  card.class_no = new_class;
+  card.number = new_number;
+  if (IsKeySlot(card.Key())) ++key_counts_[static_cast<size_t>(card.Key())];
   Changed();
   if (observer_ != nullptr) observer_->CardChanged(row_number);
   Tell(summary_.Remove(old_class));
@@ -179,19 +200,17 @@ int StudentCardList::FindCardRow(int class_no, int number) const {
   int key = class_no * 100 + number;
   if (IsKeySlot(key) && key_counts_[static_cast<size_t>(key)] == 0) return 0;
   for (int row = 0; row < count_; ++row) {
-    if (rows_[row].key == key) return row + 1;
+    if (rows_[row].Key() == key) return row + 1;
   }
   return 0;
 }
 
 void StudentCardList::DeleteRow(int row_number) {
   if (row_number < 1 || row_number > count_) return;
-  int key = rows_[row_number - 1].key;
+  int key = rows_[row_number - 1].Key();
   if (IsKeySlot(key)) --key_counts_[static_cast<size_t>(key)];
-  for (int row = row_number - 1; row < count_ - 1; ++row) {
-    rows_[row] = rows_[row + 1];
-    SetCell(rows_[row], 0, Decimal(row + 1));
-  }
+  // Later rows move up; their 순번 is their row number.
+  for (int row = row_number - 1; row < count_ - 1; ++row) rows_[row] = rows_[row + 1];
   --count_;
   Changed();
   if (observer_ != nullptr) observer_->CardRemoved(row_number);
@@ -200,10 +219,9 @@ void StudentCardList::DeleteRow(int row_number) {
 
 bool AskDeleteStudentCard(StudentCardList& list, int row) {
   if (row < 1 || row > list.Count()) return false;
-  std::string text = FormatText("< 순번 %s >  %02d 반 %s 번 카드를 삭제할까요?",
-                                std::string(list.CellText(row, 0)).c_str(),
-                                LeadingNumber(list.CellText(row, kStudentClassColumn)),
-                                std::string(list.CellText(row, kStudentNumberColumn)).c_str());
+  const StudentCard& card = list.Card(row);
+  std::string text = FormatText("< 순번 %d >  %02d 반 %02d 번 카드를 삭제할까요?", row,
+                                card.class_no, card.number);
   if (!Dialogs().AskYesNo(text, "삭제 확인", MessageIcon::kNone)) return false;
   list.DeleteRow(row);
   return true;

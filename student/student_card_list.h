@@ -1,16 +1,16 @@
-// The cards entered on the student card screen: one row per card with its key
-// (class * 100 + number), last answered column and the cell texts the card
-// grid shows, plus the per-class summary. The rows live in a fixed store
-// allocated once, so entering card 2999 costs what card 1 costs; a view
-// follows the list through its observer instead of rebuilding.
+// The cards entered on the student card screen: one row per card with its
+// values (class, number, absence, scores, answer sets) and the texts the card
+// grid shows for them, plus the per-class summary. The rows live in a fixed
+// store allocated once, so entering card 2999 costs what card 1 costs; a
+// view follows the list through its observer instead of rebuilding.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "core/absence.h"
@@ -27,7 +27,6 @@ constexpr int kStudentAbsenceColumn = 3;
 constexpr int kStudentWrittenColumn = 4;
 constexpr int kStudentOtherColumn = 5;
 constexpr int kStudentAnsweredColumn = 6;
-constexpr int kMaxStudentColumns = kFirstAnswerColumn + kMostQuestions + kMostWrittenQuestions;
 
 // A card accepted for entry.
 struct StudentCardEntry {
@@ -40,6 +39,26 @@ struct StudentCardEntry {
   std::span<const int> answers;              // answer sets of questions 1..n
   std::span<const int> per_question_scores;  // questions 1..k in tenths
   int last_marked_question = 0;              // as decoded
+};
+
+// An entered card as the list keeps it. An absent card keeps no answers and
+// no scores.
+struct StudentCard {
+  int class_no = 0;
+  int number = 0;
+  int absence = kNoAbsence;
+  std::optional<int> written_total;  // hundredths; none when the score is ignored
+  std::optional<int> other_score;    // hundredths; none when the score is ignored
+  int answered_count = 0;
+  // The grid column of the last question answered (kFirstAnswerColumn + n - 1
+  // when none was marked), 0 for an absent card: blanks up to it stand out.
+  int last_answered_column = 0;
+  int scored_count = 0;  // per-question scores given, questions 1..scored_count
+  std::array<uint8_t, kMostQuestions> answers{};                 // answer sets
+  std::array<int, kMostWrittenQuestions> per_question_scores{};  // tenths
+
+  int Key() const { return class_no * 100 + number; }
+  bool IsAbsent() const { return absence != kNoAbsence; }
 };
 
 // What a view of the list needs to hear about. Rows and summary columns are
@@ -79,9 +98,11 @@ class StudentCardList {
   unsigned long Revision() const { return revision_; }
 
   // Row r (1..Count()).
+  const StudentCard& Card(int row) const { return rows_[row - 1]; }
   int Key(int row) const;
   int LastAnsweredColumn(int row) const;
-  std::string_view CellText(int row, int column) const;
+  // What the card grid shows in a cell of row r; "" outside the list.
+  std::string CellText(int row, int column) const;
 
   // Header text and hint of a column, and a data cell's hint.
   std::string ColumnHeader(int column) const;
@@ -114,14 +135,6 @@ class StudentCardList {
   }
 
  private:
-  static constexpr int kCellSize = 12;  // room for any score text the decoder can produce
-  struct Row {
-    int key;
-    int last_answered_column;
-    std::array<std::array<char, kCellSize>, kMaxStudentColumns> cells;
-  };
-
-  void SetCell(Row& row, int column, std::string_view text);
   void Tell(ClassSummaryChange change);
   void Changed() { ++revision_; }
 
@@ -129,7 +142,7 @@ class StudentCardList {
   int score_count_;
   int count_ = 0;
   unsigned long revision_ = 0;
-  std::unique_ptr<Row[]> rows_;
+  std::unique_ptr<StudentCard[]> rows_;
   // How many rows hold each key, so a miss in FindCardRow costs nothing.
   std::vector<unsigned short> key_counts_;
   tallyo::ClassSummary summary_;

@@ -88,8 +88,7 @@ QVariant StudentCardGridModel::headerData(int section, Qt::Orientation orientati
 
 // The class of a card stands out where it differs from the card above.
 bool StudentCardGridModel::ClassChangesAt(int row) const {
-  return row == 1 ||
-         list_.CellText(row, kStudentClassColumn) != list_.CellText(row - 1, kStudentClassColumn);
+  return row == 1 || list_.Card(row).class_no != list_.Card(row - 1).class_no;
 }
 
 QVariant StudentCardGridModel::Foreground(int row, int column) const {

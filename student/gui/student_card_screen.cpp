@@ -102,7 +102,7 @@ ReadLoopSteps TFormVlCard2::SheetSteps() {
   return steps;
 }
 
-static const ScreenRegistration kStudentScreen(ScreenKind::kStudentCard,
+static const ScreenRegistration kStudentScreen(ReadingScreen(CardKindId::kStudent),
                                                [] { return new TFormVlCard2; });
 
 }  // namespace tallyo

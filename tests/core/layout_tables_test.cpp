@@ -231,7 +231,7 @@ TEST(LayoutTables, ItemNIsByteNPlus13) {
   EXPECT_EQ(layout.bytes[48], 20);
   EXPECT_EQ(layout.bytes[130], 7);  // the student layout's last byte in use
   layout.bytes[0] = 2;
-  EXPECT_EQ(layout.Setting(0), 2);
+  EXPECT_EQ(layout.Setting(LayoutSetting{0}), 2);
   // Values are unsigned bytes; an entry above 255 keeps its low eight bits.
   layout.SetItem(LayoutItem{2}, 300);
   EXPECT_EQ(layout.Item(LayoutItem{2}), 44);

@@ -167,7 +167,7 @@ int PartTenths(uint64_t marks, const std::vector<int>& values, bool summed, int 
 
 void ExpectReadAsWritten(const LayoutRecord& layout, const AnswerKeyCardContent& card,
                          const AnswerKeySheetReading& reading, int school_kind, int department) {
-  const bool department_code = layout.Setting(0) == 1;
+  const bool department_code = layout.Setting(answer_key_items::kCardKindSetting) == 1;
   std::string department_text = std::to_string(1 << (department - 1));
   if (school_kind == 1 && department_code) {
     department_text = TwoDigits(card, AnswerKeyDigitField::kDepartment, card.department);
@@ -189,7 +189,7 @@ void ExpectReadAsWritten(const LayoutRecord& layout, const AnswerKeyCardContent&
             FullMarksText(card, AnswerKeyDigitField::kOtherFullMarks, card.other_full_marks));
 
   const int questions = std::min(layout.Item(items::kQuestionCount), kMostQuestions);
-  const int option_mask = layout.Setting(5) == 0 ? 0xF : 0x1F;
+  const int option_mask = layout.Setting(answer_key_items::kOptionCountSetting) == 0 ? 0xF : 0x1F;
   const cardgen::PointMarkValues points = cardgen::QuestionPointValues(layout);
   for (int q = 0; q < kMostQuestions; ++q) {
     SCOPED_TRACE("question " + std::to_string(q + 1));

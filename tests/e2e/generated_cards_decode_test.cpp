@@ -166,7 +166,8 @@ int PartTenths(const LayoutRecord& layout, uint64_t marks, bool integer_part) {
       ++marked;
     }
   }
-  return layout.Setting(7) == 0 && marked > 1 ? kPerQuestionMultipleMarks : total;
+  return layout.Setting(items::kPointMarksSetting) == 0 && marked > 1 ? kPerQuestionMultipleMarks
+                                                                      : total;
 }
 
 void ExpectDecodedAsWritten(const LayoutRecord& layout, const StudentCardContent& card,
@@ -174,7 +175,7 @@ void ExpectDecodedAsWritten(const LayoutRecord& layout, const StudentCardContent
   EXPECT_EQ(decoded.absence, card.absence);
   EXPECT_EQ(decoded.grade_text, std::string(1, DigitChar(card, DigitField::kGrade, 0, card.grade)));
   std::string department =
-      layout.Setting(0) == 1
+      layout.Setting(items::kCardKindSetting) == 1
           ? TwoDigitText(card, DigitField::kDepartment, card.department)
           : std::string(1, DigitChar(card, DigitField::kDepartment, 0, card.department));
   EXPECT_EQ(decoded.department_text, school_kind == 1 ? department : "1");
@@ -191,7 +192,7 @@ void ExpectDecodedAsWritten(const LayoutRecord& layout, const StudentCardContent
   EXPECT_EQ(decoded.number_text, TwoDigitText(card, DigitField::kNumber, card.number));
 
   const int questions = std::min(layout.Item(items::kQuestionCount), kMostQuestions);
-  const int option_mask = layout.Setting(5) == 0 ? 0xF : 0x1F;
+  const int option_mask = layout.Setting(items::kOptionCountSetting) == 0 ? 0xF : 0x1F;
   bool absent = card.absence != 0;
   int marked = 0;
   for (int q = 0; q < questions; ++q) {

@@ -94,7 +94,7 @@ void ExpectReadAsWritten(const LayoutRecord& layout, const ScoreCardContent& car
   EXPECT_EQ(read.grade, std::string(1, Header(card, Field::kGrade, 0, card.grade - 1, 3, '1')));
   std::string department = "1";
   if (school_kind == 1 && layout.Item(items::kDepartment.column) != 0) {
-    department = layout.Setting(0) == 1
+    department = layout.Setting(items::kCardKindSetting) == 1
                      ? std::string{Header(card, Field::kDepartment, 0, card.department / 10, 10),
                                    Header(card, Field::kDepartment, 1, card.department % 10, 10)}
                      : std::string(1, Header(card, Field::kDepartment, 0, card.department - 1,
@@ -121,7 +121,8 @@ void ExpectReadAsWritten(const LayoutRecord& layout, const ScoreCardContent& car
             std::string(1, Header(card, Field::kNumberGroup, 0, card.number_group,
                                   layout.Item(items::kNumberGroupMarks))));
   for (int slot = 1; slot <= ScoreStudentsPerCard(layout); ++slot) {
-    EXPECT_EQ(SlotText(read.slots[static_cast<size_t>(slot - 1)]), SlotText(layout, card, slot))
+    EXPECT_EQ(SlotText(read.slot_marks[static_cast<size_t>(slot - 1)]),
+              SlotText(layout, card, slot))
         << "slot " << slot;
   }
 }

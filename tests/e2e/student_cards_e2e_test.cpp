@@ -97,7 +97,7 @@ struct ExpectedRow {
 
 std::string ExpectedLineTail(const LayoutRecord& layout, const cardgen::StudentCardContent& card) {
   const int questions = std::min(layout.Item(student_items::kQuestionCount), kMostQuestions);
-  const int options = layout.Setting(5) == 0 ? 4 : 5;
+  const int options = layout.Setting(student_items::kOptionCountSetting) == 0 ? 4 : 5;
   const int scores =
       std::min(layout.Item(student_items::kScoredQuestionCount), kMostWrittenQuestions);
   const bool absent = card.absence != 0;

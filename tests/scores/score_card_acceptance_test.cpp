@@ -60,10 +60,10 @@ class ScoreCardAcceptanceTest : public ::testing::Test {
     card.subject = "09";
     card.class_text = "03";
     card.number_group = "0";
-    card.slots[0] = Marks("85", '5');
-    card.slots[2] = Marks("  ", ' ', true);
-    card.slots[3] = Marks("00");
-    card.slots[4] = Marks(" 7");
+    card.slot_marks[0] = Marks("85", '5');
+    card.slot_marks[2] = Marks("  ", ' ', true);
+    card.slot_marks[3] = Marks("00");
+    card.slot_marks[4] = Marks(" 7");
   }
   void TearDown() override { SchoolKind = 0; }
 
@@ -169,7 +169,7 @@ TEST_F(ScoreCardAcceptanceTest, StartNumberBeyondTheClass) {
 
   // Number group 2: 61 to 75, and slots 16.. (numbers 76..90) are still judged.
   card.number_group = "2";
-  card.slots[19] = Marks("7 ");
+  card.slot_marks[19] = Marks("7 ");
   dialogs.shown.clear();
   dialogs.inputs = {"70"};
   EXPECT_EQ(AcceptScoreCard(card, layout, selection, wide), 0);
@@ -185,7 +185,7 @@ TEST_F(ScoreCardAcceptanceTest, DuplicateClassAndStartIsRefused) {
   ASSERT_EQ(AcceptScoreCard(card, layout, selection, wide), 0);
   card.class_text = "03";
   ASSERT_EQ(AcceptScoreCard(card, layout, selection, wide), 0);
-  card.slots[1] = Marks("**");  // the duplicate is refused before any score is judged
+  card.slot_marks[1] = Marks("**");  // the duplicate is refused before any score is judged
   dialogs.yes_no = {true, false};
   EXPECT_EQ(AcceptScoreCard(card, layout, selection, wide), 0);
   EXPECT_EQ(AcceptScoreCard(card, layout, selection, wide), -1);
@@ -198,8 +198,8 @@ TEST_F(ScoreCardAcceptanceTest, DuplicateClassAndStartIsRefused) {
 }
 
 TEST_F(ScoreCardAcceptanceTest, FaultyMarksAreSettledThroughTheInputBox) {
-  card.slots[1] = Marks("8*", '5');
-  card.slots[3] = Marks("  ", '5');
+  card.slot_marks[1] = Marks("8*", '5');
+  card.slot_marks[3] = Marks("  ", '5');
   // Blank, an absence word and a value out of range show the box again.
   dialogs.inputs = {"", "공", "901", "85.5", " 1 2"};
   EXPECT_EQ(Accept(), 0);
@@ -230,7 +230,7 @@ TEST_F(ScoreCardAcceptanceTest, FaultyMarksAreSettledThroughTheInputBox) {
 TEST_F(ScoreCardAcceptanceTest, ZeroMarkingsComeFromTheLayout) {
   layout.bytes[6] = 1;  // "백점 표기 방법" "00 으로 표기"
   layout.bytes[7] = 1;  // "0점 표기 방법" "00 으로 표기"
-  card.slots[4] = Marks("0 ");
+  card.slot_marks[4] = Marks("0 ");
   dialogs.inputs = {"0"};
   EXPECT_EQ(Accept(), 0);
   EXPECT_EQ(dialogs.shown[0].caption, "5번 점수 표기 오류(0 )");

@@ -75,7 +75,7 @@ class ScoreCardReadingTest : public ::testing::Test {
 };
 
 std::string Slot(const ScoreCardReading& card, int n) {
-  const ScoreSlotMarks& slot = card.slots[static_cast<size_t>(n - 1)];
+  const ScoreSlotMarks& slot = card.slot_marks[static_cast<size_t>(n - 1)];
   return std::string(slot.integer.begin(), slot.integer.end()) + "." + slot.decimal +
          (slot.hundred ? "H" : "");
 }

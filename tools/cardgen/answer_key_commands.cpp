@@ -8,10 +8,10 @@
 #include "answerkey/answer_key_layout.h"
 #include "core/answer_values.h"
 #include "core/card_limits.h"
-#include "tools/demo/demo_program_folder.h"
 #include "tools/cardgen/answer_key_card_marks.h"
 #include "tools/cardgen/answer_key_card_stack.h"
 #include "tools/cardgen/command_line.h"
+#include "tools/demo/demo_program_folder.h"
 
 namespace tallyo::cardgen {
 

@@ -7,15 +7,7 @@
 namespace tallyo::cardgen {
 namespace {
 
-// Score layout settings.
-constexpr int kCardKindSetting = 0;  // 1: two-digit department code
-constexpr int kTimingMarkSetting = 1;
-constexpr int kIdentityDirectionSetting = 2;
-constexpr int kSubjectDirectionSetting = 3;
-constexpr int kScoreDirectionSetting = 5;
-constexpr int kHundredMarkingSetting = 6;  // 1: 100 is written "00"
-constexpr int kZeroMarkingSetting = 7;     // 1: 0 is written "00"
-constexpr int kAcross = 1;                 // "가로방향"
+constexpr int kAcross = 1;  // "가로방향"
 
 namespace items = score_items;
 using Block = items::ScoreBlockItems;
@@ -26,7 +18,7 @@ class ScoreCardWriter {
       : layout_(layout),
         card_(card),
         writer_(layout.Item(kCardColumnsItem),
-                SignsOfTimingMarks(layout.Setting(kTimingMarkSetting))) {}
+                SignsOfTimingMarks(layout.Setting(items::kTimingMarkSetting))) {}
 
   Sheet Write() {
     WriteHeader();
@@ -45,8 +37,8 @@ class ScoreCardWriter {
     return marking;
   }
 
-  DigitRun FieldRun(const FieldItems& items, int direction_setting) const {
-    FieldPlace field = layout_.Field(items);
+  DigitRun FieldRun(const FieldItems& field_items, LayoutSetting direction_setting) const {
+    FieldPlace field = layout_.Field(field_items);
     return {field.column, field.line, field.skip_column, field.skip_line,
             layout_.Setting(direction_setting) == kAcross};
   }
@@ -57,11 +49,12 @@ class ScoreCardWriter {
 
   void WriteHeader() {
     using Field = ScoreDigitField;
-    Digit(Field::kGrade, FieldRun(items::kGrade, kIdentityDirectionSetting), 0, 3, card_.grade - 1);
+    Digit(Field::kGrade, FieldRun(items::kGrade, items::kIdentityDirectionSetting), 0, 3,
+          card_.grade - 1);
 
     if (layout_.Item(items::kDepartment.column) != 0) {
-      DigitRun run = FieldRun(items::kDepartment, kIdentityDirectionSetting);
-      if (layout_.Setting(kCardKindSetting) == 1) {
+      DigitRun run = FieldRun(items::kDepartment, items::kIdentityDirectionSetting);
+      if (layout_.Setting(items::kCardKindSetting) == 1) {
         Digit(Field::kDepartment, run, 0, 10, card_.department / 10);
         Digit(Field::kDepartment, run, 1, 10, card_.department % 10);
       } else {
@@ -71,13 +64,13 @@ class ScoreCardWriter {
     }
 
     if (layout_.Item(items::kSubject.column) != 0) {
-      DigitRun run = FieldRun(items::kSubject, kSubjectDirectionSetting);
+      DigitRun run = FieldRun(items::kSubject, items::kSubjectDirectionSetting);
       Digit(Field::kSubject, run, 0, layout_.Item(items::kSubjectFirstDigitMarks),
             card_.subject / 10);
       Digit(Field::kSubject, run, 1, 10, card_.subject % 10);
     }
 
-    DigitRun class_run = FieldRun(items::kClass, kIdentityDirectionSetting);
+    DigitRun class_run = FieldRun(items::kClass, items::kIdentityDirectionSetting);
     const int first_positions = layout_.Item(items::kClassFirstDigitMarks);
     if (layout_.Item(items::kClassDigits) == 1) {
       Digit(Field::kClass, class_run, 0, first_positions, card_.class_number);
@@ -87,7 +80,7 @@ class ScoreCardWriter {
     }
 
     if (layout_.Item(items::kNumberGroup.column) != 0) {
-      Digit(Field::kNumberGroup, FieldRun(items::kNumberGroup, kIdentityDirectionSetting), 0,
+      Digit(Field::kNumberGroup, FieldRun(items::kNumberGroup, items::kIdentityDirectionSetting), 0,
             layout_.Item(items::kNumberGroupMarks), card_.number_group);
     }
   }
@@ -121,7 +114,7 @@ class ScoreCardWriter {
       markings[static_cast<size_t>(slot - 1)] =
           ScoreMarkingFor(layout_, score).value_or(ScoreMarking{});
     }
-    const bool across = layout_.Setting(kScoreDirectionSetting) == kAcross;
+    const bool across = layout_.Setting(items::kScoreDirectionSetting) == kAcross;
     using Field = ScoreDigitField;
     EachSlot(&Block::integer, [&](int slot, int column, int line) {
       const ScoreMarking& marking = markings[static_cast<size_t>(slot - 1)];
@@ -153,8 +146,8 @@ std::optional<ScoreMarking> ScoreMarkingFor(const LayoutRecord& layout, int tent
   const bool has_integer = layout.Item(first_block.integer.column) != 0;
   const bool has_decimal = layout.Item(first_block.decimal.column) != 0;
   const bool has_hundred = layout.Item(first_block.hundred.column) != 0;
-  const bool double_zero_is_hundred = layout.Setting(kHundredMarkingSetting) == 1;
-  const bool zero_is_double_zero = layout.Setting(kZeroMarkingSetting) == 1;
+  const bool double_zero_is_hundred = layout.Setting(items::kHundredMarkingSetting) == 1;
+  const bool zero_is_double_zero = layout.Setting(items::kZeroMarkingSetting) == 1;
   if (tenths < 0 || tenths > 1000) return std::nullopt;
   ScoreMarking marking;
   if (tenths == 1000) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/card_limits.h"
+#include "core/digit_field_reader.h"
 #include "core/layout_items.h"
 
 namespace tallyo::cardgen {
@@ -41,7 +42,7 @@ class CardWriter {
  public:
   CardWriter(const LayoutRecord& layout, const StudentCardContent& card)
       : layout_(layout), card_(card) {
-    signs_.line = layout.Setting(1) == 1 ? 1 : -1;
+    signs_.line = LineSign(layout.Setting(items::kTimingMarkSetting));
     signs_.column = -signs_.line;
     sheet_.columns = std::clamp(layout.Item(kCardColumnsItem), 1, kSheetColumns);
   }
@@ -111,12 +112,12 @@ class CardWriter {
   }
 
   void WriteIdentification() {
-    bool id_along_line = layout_.Setting(2) == 1;
+    bool id_along_line = layout_.Setting(items::kIdentityDirectionSetting) == 1;
     WriteDigit(DigitField::kGrade, 0, RunAt(items::kGrade, id_along_line), 0, 3, card_.grade - 1);
 
     if (layout_.Item(items::kDepartment.column) != 0) {
       DigitRun run = RunAt(items::kDepartment, id_along_line);
-      if (layout_.Setting(0) == 1) {
+      if (layout_.Setting(items::kCardKindSetting) == 1) {
         WriteDigit(DigitField::kDepartment, 0, run, 0, 10, card_.department / 10);
         WriteDigit(DigitField::kDepartment, 1, run, 1, 10, card_.department % 10);
       } else {
@@ -126,7 +127,7 @@ class CardWriter {
     }
 
     if (layout_.Item(items::kSubject.column) != 0) {
-      DigitRun run = RunAt(items::kSubject, layout_.Setting(3) == 1);
+      DigitRun run = RunAt(items::kSubject, layout_.Setting(items::kSubjectDirectionSetting) == 1);
       WriteDigit(DigitField::kSubject, 0, run, 0, 10, card_.subject / 10);
       WriteDigit(DigitField::kSubject, 1, run, 1, 10, card_.subject % 10);
     }
@@ -147,10 +148,10 @@ class CardWriter {
 
   void WriteAnswers() {
     int question_count = std::min(layout_.Item(items::kQuestionCount), kMostQuestions);
-    int options = layout_.Setting(5) == 0 ? 4 : 5;
+    int options = layout_.Setting(items::kOptionCountSetting) == 0 ? 4 : 5;
     int option_column_step = (layout_.Item(items::kQuestionSkipColumn) + 1) * signs_.column;
     int option_line_step = (layout_.Item(items::kQuestionSkipLine) + 1) * signs_.line;
-    bool options_along_line = layout_.Setting(4) == 0;
+    bool options_along_line = layout_.Setting(items::kAnswerArrangementSetting) == 0;
     int q = 0;
     for (const CellItems& block : items::kAnswerBlocks) {
       if (q >= question_count) break;
@@ -181,7 +182,7 @@ class CardWriter {
   // decimal part.
   void WriteScore(DigitField field, const ScoreFieldItems& digits, int tenths) {
     if (tenths < 0 || layout_.Item(digits.integer.column) == 0) return;
-    bool along_line = layout_.Setting(8) == 1;
+    bool along_line = layout_.Setting(items::kScoreDirectionSetting) == 1;
     DigitRun integer_run = RunAt(digits.integer, along_line);
     WriteDigit(field, 0, integer_run, 0, 10, tenths / 100 % 10);
     WriteDigit(field, 1, integer_run, 1, 10, tenths / 10 % 10);
@@ -200,7 +201,7 @@ class CardWriter {
     int skip_line = start.skip_line;
     int rows = layout_.Item(point_items.rows);
     int per_row = layout_.Item(point_items.per_row);
-    bool rows_along_line = layout_.Setting(6) == 0;
+    bool rows_along_line = layout_.Setting(items::kScoredArrangementSetting) == 0;
     const auto& marks = integer_part ? card_.integer_point_marks : card_.decimal_point_marks;
 
     int column = start.column;
@@ -256,7 +257,7 @@ Sheet LayoutFootprint(const LayoutRecord& layout) {
     StudentCardContent card;
     int digit = v % 10;
     card.grade = v + 1;
-    card.department = layout.Setting(0) == 1 ? 11 * digit : v + 1;
+    card.department = layout.Setting(items::kCardKindSetting) == 1 ? 11 * digit : v + 1;
     card.subject = 11 * digit;
     card.class_number = layout.Item(items::kClassDigits) == 1 ? v : 11 * digit;
     card.number = 11 * digit;
@@ -291,7 +292,7 @@ std::vector<std::pair<uint64_t, int>> PartChoices(const LayoutRecord& layout, bo
   const PointMarkItems& point_items =
       integer_part ? items::kIntegerPointMarks : items::kDecimalPointMarks;
   const int marks = std::clamp(layout.Item(point_items.total), 0, kMostPointMarks);
-  const bool summed = layout.Setting(7) == 1;
+  const bool summed = layout.Setting(items::kPointMarksSetting) == 1;
   std::vector<std::pair<uint64_t, int>> choices = {{0, 0}};
   if (layout.Item(point_items.start.column) == 0) return choices;
   if (!summed) {

@@ -25,8 +25,8 @@ std::vector<CardFault> PossibleFaults(const LayoutRecord& layout) {
   if (has_absence) faults.push_back(CardFault::kAbsentWithAnswers);
   const PointMarkItems& integer = items::kIntegerPointMarks;
   bool single_point_marks =
-      layout.Setting(7) == 0 && layout.Item(items::kScoredQuestionCount) >= 1 &&
-      layout.Item(items::kScoredBlockCount) >= 1 &&
+      layout.Setting(items::kPointMarksSetting) == 0 &&
+      layout.Item(items::kScoredQuestionCount) >= 1 && layout.Item(items::kScoredBlockCount) >= 1 &&
       layout.Item(items::kScoredQuestionsPerBlock) >= 1 && layout.Item(integer.start.column) != 0 &&
       std::min(layout.Item(integer.total), kMostPointMarks) >= 2;
   if (single_point_marks) faults.push_back(CardFault::kTwoPointMarks);
@@ -81,12 +81,12 @@ std::vector<GeneratedCard> GenerateStudentCardStack(const LayoutRecord& layout,
   SeededRandom random(options.seed);
   const std::vector<CardFault> faults = PossibleFaults(layout);
   const int questions = std::min(layout.Item(items::kQuestionCount), kMostQuestions);
-  const int options_per_question = layout.Setting(5) == 0 ? 4 : 5;
+  const int options_per_question = layout.Setting(items::kOptionCountSetting) == 0 ? 4 : 5;
   const int per_question_scores =
       std::min(layout.Item(items::kScoredQuestionCount), kMostWrittenQuestions);
   const int integer_marks = std::min(layout.Item(items::kIntegerPointMarks.total), kMostPointMarks);
   const int decimal_marks = std::min(layout.Item(items::kDecimalPointMarks.total), kMostPointMarks);
-  const bool summed = layout.Setting(7) == 1;
+  const bool summed = layout.Setting(items::kPointMarksSetting) == 1;
   const int per_class = std::max(options.students_per_class, 1);
   const int classes = HighestMarkableClass(layout);
   const Sheet footprint = LayoutFootprint(layout);

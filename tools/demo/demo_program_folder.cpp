@@ -38,6 +38,14 @@ class LayoutBuilder {
     for (int value : points) Set(items[m++], value);
     return *this;
   }
+  // Point marks in one row from (column, line), worth `points` in order.
+  LayoutBuilder& PointMarksInOneRow(const PointMarkItems& items, int column, int line,
+                                    std::initializer_list<int> points) {
+    const int count = static_cast<int>(points.size());
+    At(items.start, column, line).Set(items.total, count).Set(items.rows, 1);
+    Set(items.per_row, count);
+    return Points(items.points, points);
+  }
   LayoutRecord Build() const { return record_; }
 
  private:
@@ -84,12 +92,8 @@ LayoutRecord DemoStudentLayout() {
       .Set(items::kScoredBlockCount, 2)
       .Set(items::kScoredQuestionsPerBlock, 10)
       .Set(items::kScoredBlockLineMove, 10);
-  const PointMarkItems& integer = items::kIntegerPointMarks;
-  layout.At(integer.start, 21, 36).Set(integer.total, 10).Set(integer.rows, 1);
-  layout.Set(integer.per_row, 10).Points(integer.points, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
-  const PointMarkItems& decimal = items::kDecimalPointMarks;
-  layout.At(decimal.start, 32, 36).Set(decimal.total, 2).Set(decimal.rows, 1);
-  layout.Set(decimal.per_row, 2).Points(decimal.points, {0, 5});
+  layout.PointMarksInOneRow(items::kIntegerPointMarks, 21, 36, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+  layout.PointMarksInOneRow(items::kDecimalPointMarks, 32, 36, {0, 5});
   return layout.Build();
 }
 
@@ -123,12 +127,9 @@ LayoutRecord DemoAnswerKeyLayout() {
   layout.Set(items::kWrittenItemCount, 5)
       .Set(items::kWrittenBlockCount, 1)
       .Set(items::kWrittenItemsPerBlock, 5);
-  const PointMarkItems& integer = items::kWrittenIntegerPointMarks;
-  layout.At(integer.start, 21, 48).Set(integer.total, 10).Set(integer.rows, 1);
-  layout.Set(integer.per_row, 10).Points(integer.points, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
-  const PointMarkItems& decimal = items::kWrittenDecimalPointMarks;
-  layout.At(decimal.start, 32, 48).Set(decimal.total, 2).Set(decimal.rows, 1);
-  layout.Set(decimal.per_row, 2).Points(decimal.points, {0, 5});
+  layout.PointMarksInOneRow(items::kWrittenIntegerPointMarks, 21, 48,
+                            {1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
+  layout.PointMarksInOneRow(items::kWrittenDecimalPointMarks, 32, 48, {0, 5});
   return layout.Build();
 }
 

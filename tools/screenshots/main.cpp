@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <array>
 #include <cstdio>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/pictures.h"
@@ -106,14 +107,15 @@ int main(int argc, char** argv) {
   {
     using tallyo::ButtonGlyph;
     using tallyo::ButtonState;
-    const std::pair<ButtonGlyph, QString> buttons[] = {
-        {ButtonGlyph::kStudentCard, QStringLiteral("학생카드 읽기")},
-        {ButtonGlyph::kAnswerCard, QStringLiteral("정답카드 읽기")},
-        {ButtonGlyph::kScoreCard, QStringLiteral("점수카드 읽기")},
-        {ButtonGlyph::kSettings, QStringLiteral("환경설정")},
-        {ButtonGlyph::kQuit, QStringLiteral("종료")},
-        {ButtonGlyph::kHelp, QStringLiteral("도움말")},
-        {ButtonGlyph::kLogo, QStringLiteral("Velmor OMR")}};
+    std::vector<std::pair<ButtonGlyph, QString>> buttons;
+    for (const tallyo::CardKind& kind : tallyo::kCardKinds) {
+      buttons.emplace_back(tallyo::CardGlyph(kind.id),
+                           tallyo::ScreenCaption(tallyo::ReadingScreen(kind.id)));
+    }
+    buttons.insert(buttons.end(), {{ButtonGlyph::kSettings, QStringLiteral("환경설정")},
+                                   {ButtonGlyph::kQuit, QStringLiteral("종료")},
+                                   {ButtonGlyph::kHelp, QStringLiteral("도움말")},
+                                   {ButtonGlyph::kLogo, QStringLiteral("Velmor OMR")}});
     const ButtonState states[] = {ButtonState::kUp, ButtonState::kHot, ButtonState::kDown,
                                   ButtonState::kDisabled};
     QPixmap sheet(900, 4 * tallyo::kButtonBarHeight + 10);
