@@ -15,6 +15,24 @@ int CardGridModel::columnCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : columns_;
 }
 
+QVariant CardGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal) {
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
+  switch (role) {
+    case Qt::DisplayRole:
+      return HeaderText(section);
+    case Qt::ToolTipRole:
+      return HeaderHint(section);
+    case Qt::FontRole:
+      return HeaderFont();
+    case Qt::TextAlignmentRole:
+      return int(Qt::AlignCenter);
+    default:
+      return {};
+  }
+}
+
 void CardGridModel::CardsReset() {
   beginResetModel();
   rows_ = ListCount();

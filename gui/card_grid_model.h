@@ -14,6 +14,9 @@ class CardGridModel : public QAbstractTableModel {
  public:
   int rowCount(const QModelIndex& parent = {}) const override;
   int columnCount(const QModelIndex& parent = {}) const override;
+  // The header row: the column's header text and hint, centred, in the
+  // plain fixed font.
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   // Follow the list (called by the list's observer, after the change).
   void CardsReset();
@@ -29,6 +32,10 @@ class CardGridModel : public QAbstractTableModel {
   // The list's cards and columns now.
   virtual int ListCount() const = 0;
   virtual int ListColumnCount() const = 0;
+  // The header text, hint and font of a column.
+  virtual QString HeaderText(int column) const = 0;
+  virtual QString HeaderHint(int column) const = 0;
+  virtual QVariant HeaderFont() const = 0;
 
   // The cards the view knows of (at most the list's count while it changes).
   int CardRows() const { return rows_; }

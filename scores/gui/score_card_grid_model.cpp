@@ -57,24 +57,6 @@ QVariant ScoreCardGridModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-QVariant ScoreCardGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal) {
-    return QAbstractTableModel::headerData(section, orientation, role);
-  }
-  switch (role) {
-    case Qt::DisplayRole:
-      return FromCp949(list_.ColumnHeader(section));
-    case Qt::ToolTipRole:
-      return FromCp949(list_.CellHint(0, section));
-    case Qt::FontRole:
-      return font_;
-    case Qt::TextAlignmentRole:
-      return int(Qt::AlignCenter);
-    default:
-      return {};
-  }
-}
-
 // The class of a card stands out where it differs from the card above.
 bool ScoreCardGridModel::ClassChangesAt(int row) const {
   return row == 1 || list_.ClassNo(row) != list_.ClassNo(row - 1);

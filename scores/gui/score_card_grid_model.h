@@ -7,6 +7,7 @@
 #include <QFont>
 
 #include "gui/card_grid_model.h"
+#include "gui/qt_text.h"
 #include "scores/score_card_list.h"
 
 namespace tallyo {
@@ -18,7 +19,6 @@ class ScoreCardGridModel : public CardGridModel {
   explicit ScoreCardGridModel(const ScoreCardList& list, QObject* parent = nullptr);
 
   QVariant data(const QModelIndex& index, int role) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   // Column width in pixels as the grid shows it.
   static int ColumnWidth(int column);
@@ -26,6 +26,9 @@ class ScoreCardGridModel : public CardGridModel {
  private:
   int ListCount() const override { return list_.Count(); }
   int ListColumnCount() const override { return list_.ColumnCount(); }
+  QString HeaderText(int column) const override { return FromCp949(list_.ColumnHeader(column)); }
+  QString HeaderHint(int column) const override { return FromCp949(list_.CellHint(0, column)); }
+  QVariant HeaderFont() const override { return font_; }
 
   QVariant Foreground(int row, int column) const;
   QVariant Background(int row, int column) const;

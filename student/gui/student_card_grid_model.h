@@ -6,6 +6,7 @@
 #include <QFont>
 
 #include "gui/card_grid_model.h"
+#include "gui/qt_text.h"
 #include "student/student_card_list.h"
 
 namespace tallyo {
@@ -17,7 +18,6 @@ class StudentCardGridModel : public CardGridModel {
   explicit StudentCardGridModel(const StudentCardList& list, QObject* parent = nullptr);
 
   QVariant data(const QModelIndex& index, int role) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   // Column width in pixels as the grid shows it.
   static int ColumnWidth(int column);
@@ -25,6 +25,9 @@ class StudentCardGridModel : public CardGridModel {
  private:
   int ListCount() const override { return list_.Count(); }
   int ListColumnCount() const override { return list_.ColumnCount(); }
+  QString HeaderText(int column) const override { return FromCp949(list_.ColumnHeader(column)); }
+  QString HeaderHint(int column) const override { return FromCp949(list_.CellHint(0, column)); }
+  QVariant HeaderFont() const override { return fixed_font_; }
 
   QVariant Foreground(int row, int column) const;
   QVariant Font(int row, int column) const;
