@@ -25,7 +25,6 @@
 #include "tools/cardgen/score_card_marks.h"
 #include "tools/cardgen/score_card_stack.h"
 #include "tools/demo/demo_program_folder.h"
-#include "varnel.h"
 
 namespace tallyo {
 namespace {
@@ -105,17 +104,7 @@ std::vector<cardgen::GeneratedScoreCard> Stack(const LayoutRecord& layout, int c
 
 bool MeasureDecoding(const LayoutRecord& layout, int repeats) {
   const cardgen::GeneratedScoreCard card = Stack(layout, 1)[0];
-  testing::ReaderSimulator simulator(Reader.type, {cardgen::MarkScoreCard(layout, card.content)},
-                                     Reader.port + 1);
-  char message[VARNEL_MESSAGE_SIZE] = {};
-  if (OmrOpen(VARNEL_CALLER_ID, Reader.type, Reader.port, Reader.speed, Reader.parity,
-              Reader.data_bits, Reader.stop_bits) < 0 ||
-      OmrRead(layout.Item(kCardColumnsItem), message) < 0) {
-    std::printf("decoding: the sheet could not be read\n");
-    OmrClose();
-    return false;
-  }
-  OmrClose();
+  if (!bench::ReadIntoColumnBuffer(cardgen::MarkScoreCard(layout, card.content))) return false;
 
   const CardSelection selection{1, 1, 1, "1"};
   const ZeroMarkings markings = ZeroMarkingsOf(layout);

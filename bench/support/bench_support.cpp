@@ -3,12 +3,15 @@
 #include <time.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "core/record_file.h"
 #include "core/settings.h"
+#include "support/reader_simulator.h"
 #include "tools/demo/demo_program_folder.h"
+#include "varnel.h"
 
 namespace tallyo::bench {
 
@@ -24,6 +27,17 @@ bool PrepareBenchProgramFolder(const testing::TempFolder& folder) {
   SchoolKind = 0;
   InitSettings();
   return true;
+}
+
+bool ReadIntoColumnBuffer(const Sheet& sheet) {
+  testing::ReaderSimulator simulator(Reader.type, {sheet}, Reader.port + 1);
+  char message[VARNEL_MESSAGE_SIZE] = {};
+  const bool read = OmrOpen(VARNEL_CALLER_ID, Reader.type, Reader.port, Reader.speed, Reader.parity,
+                            Reader.data_bits, Reader.stop_bits) >= 0 &&
+                    OmrRead(sheet.columns, message) >= 0;
+  OmrClose();
+  if (!read) std::printf("decoding: the sheet could not be read\n");
+  return read;
 }
 
 int LineListWireBytes(const Sheet& sheet) {

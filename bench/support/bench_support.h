@@ -17,6 +17,11 @@ double SecondsNow();
 // no departments. False when it could not be written.
 bool PrepareBenchProgramFolder(const testing::TempFolder& folder);
 
+// Reads `sheet` through a reader simulator on the configured port into the
+// driver's column buffer, for decoding it again and again; false (after a
+// line on standard output) when it could not be read.
+bool ReadIntoColumnBuffer(const Sheet& sheet);
+
 // Bytes on the line for one sheet with a line-list reader (the demo's): the
 // host's status query and read command, the status byte and one text line
 // per column (a character per mark and CR).
