@@ -1,5 +1,7 @@
 #include "app/help.h"
 
+#include "app/help_window.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -24,10 +26,10 @@ QString HelpFileToOpen(const QString& folder, bool chm_handler_available) {
   return folder + QStringLiteral("tallyo-help.html");
 }
 
-bool HasChmHandler() {
+bool HasDefaultApplication(const QString& mime_type) {
   QProcess query;
-  query.start(QStringLiteral("xdg-mime"), {QStringLiteral("query"), QStringLiteral("default"),
-                                           QStringLiteral("application/vnd.ms-htmlhelp")});
+  query.start(QStringLiteral("xdg-mime"),
+              {QStringLiteral("query"), QStringLiteral("default"), mime_type});
   if (!query.waitForFinished(3000)) {
     query.kill();
     query.waitForFinished(1000);
@@ -47,18 +49,22 @@ QString HelpPageCopy() {
   return path;
 }
 
-void OpenHelp() {
+void OpenHelp(QWidget* owner) {
   const QString folder = FromFilePath(ProgramFolder);
-  QString file =
-      HelpFileToOpen(folder, QFileInfo::exists(folder + "tallyo.chm") && HasChmHandler());
-  if (file.endsWith(QStringLiteral(".chm")) &&
-      QDesktopServices::openUrl(QUrl::fromLocalFile(file))) {
+  const QString chm = HelpFileToOpen(folder, true);
+  if (chm.endsWith(QStringLiteral(".chm")) &&
+      HasDefaultApplication(QStringLiteral("application/vnd.ms-htmlhelp")) &&
+      QDesktopServices::openUrl(QUrl::fromLocalFile(chm))) {
     return;
   }
-  file = HelpFileToOpen(folder, false);
+  QString page = HelpFileToOpen(folder, false);
   // A program folder prepared by hand may lack the page: use the built-in one.
-  if (!QFileInfo::exists(file)) file = HelpPageCopy();
-  if (!file.isEmpty()) QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+  if (!QFileInfo::exists(page)) page.clear();
+  if (HasDefaultApplication(QStringLiteral("text/html"))) {
+    const QString file = page.isEmpty() ? HelpPageCopy() : page;
+    if (!file.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(file))) return;
+  }
+  ShowHelpWindow(page, owner);
 }
 
 }  // namespace tallyo

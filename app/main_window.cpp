@@ -3,6 +3,8 @@
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QPainter>
+#include <QPointer>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/help.h"
@@ -42,17 +44,19 @@ void ClientPanelWidget::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
 }
 
-TFormVlMenu::TFormVlMenu(QWidget* parent) : QWidget(parent) {
+TFormVlMenu::TFormVlMenu(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("TFormVlMenu"));
   setWindowTitle(QStringLiteral("Velmor OMR 카드리딩 프로그램 - 2011.05.02a"));
   resize(1024, 720);
 
-  button_bar_ = new ButtonBar(this);
+  auto* frame = new QWidget(this);
+  setCentralWidget(frame);
+  button_bar_ = new ButtonBar(frame);
   auto* bar_layout = new QHBoxLayout(button_bar_);
   bar_layout->setContentsMargins(4, 0, 4, 0);
   bar_layout->setSpacing(3);
   for (const CardKind& kind : kCardKinds) {
-    const ScreenKind screen = ReadingScreen(kind.id);
+    const ScreenKind screen = ScreenKindOf(kind.id);
     AddButton(QString::fromLatin1(kind.menu_button_name), CardGlyph(kind.id), ScreenCaption(screen),
               [this, screen] { OpenScreen(screen); });
   }
@@ -65,10 +69,10 @@ TFormVlMenu::TFormVlMenu(QWidget* parent) : QWidget(parent) {
             nullptr);
   bar_layout->addStretch();
 
-  client_panel_ = new ClientPanelWidget(this);
+  client_panel_ = new ClientPanelWidget(frame);
   client_panel_->setObjectName(QStringLiteral("ClientPanel"));
 
-  auto* layout = new QVBoxLayout(this);
+  auto* layout = new QVBoxLayout(frame);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
   layout->addWidget(button_bar_);
@@ -91,7 +95,7 @@ void TFormVlMenu::showEvent(QShowEvent* event) {
     shown_once_ = true;
     FormShow();
   }
-  QWidget::showEvent(event);
+  QMainWindow::showEvent(event);
 }
 
 void TFormVlMenu::FormShow() {
@@ -124,11 +128,14 @@ void TFormVlMenu::CloseScreens() {
 }
 
 void TFormVlMenu::OpenScreen(ScreenKind kind) {
-  // Cards are being read: the screen that reads them must stay until its
-  // loop has ended.
-  if (IsReadLoopRunning()) return;
   WorkingScreen* requested = screen(kind);
   if (requested && requested == current_screen_) return;
+  // Cards are being read: the screen that reads them must stay until its
+  // loop has ended after the sheet in hand; the other screen comes then.
+  if (IsReadLoopRunning()) {
+    AfterReading([this, kind] { OpenScreen(kind); });
+    return;
+  }
   CloseScreens();
   WorkingScreen* created = CreateScreen(kind);
   screens_[static_cast<int>(kind)] = created;
@@ -136,11 +143,19 @@ void TFormVlMenu::OpenScreen(ScreenKind kind) {
 }
 
 void TFormVlMenu::ShowHelp() {
-  OpenHelp();
+  OpenHelp(this);
+}
+
+void TFormVlMenu::AfterReading(std::function<void()> action) {
+  // Posted, so that it runs once the reading screen's loop has returned.
+  EndReadLoop([self = QPointer<TFormVlMenu>(this), action = std::move(action)] {
+    if (self) QTimer::singleShot(0, self.data(), action);
+  });
 }
 
 void TFormVlMenu::closeEvent(QCloseEvent* event) {
   if (IsReadLoopRunning()) {
+    AfterReading([this] { close(); });
     event->ignore();
     return;
   }

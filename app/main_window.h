@@ -1,7 +1,10 @@
 // TFormVlMenu: the main window. A bar of picture buttons above the client
-// panel, which shows one working screen at a time over the welcome panel.
+// panel, which shows one working screen at a time over the welcome panel. A
+// QMainWindow, so accessibility tools find it as the program's window, named
+// by its title.
 #pragma once
 
+#include <QMainWindow>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -26,7 +29,7 @@ class ClientPanelWidget : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
 };
 
-class TFormVlMenu : public QWidget {
+class TFormVlMenu : public QMainWindow {
   Q_OBJECT
 
  public:
@@ -39,7 +42,8 @@ class TFormVlMenu : public QWidget {
   // each one's own close handling runs, then it is destroyed and forgotten.
   void CloseScreens();
   // A screen button: nothing when that screen is shown; otherwise every
-  // screen is closed and a new one of the kind is shown.
+  // screen is closed and a new one of the kind is shown. While cards are
+  // read that happens once the loop has ended after the sheet in hand.
   void OpenScreen(ScreenKind kind);
 
   // The buttons of the bar: a reading screen's per card kind ("VlCard2",
@@ -62,6 +66,9 @@ class TFormVlMenu : public QWidget {
  private:
   PictureButton* AddButton(const QString& name, ButtonGlyph glyph, const QString& caption,
                            std::function<void()> click);
+  // Ends the running read loop after the sheet in hand; `action` follows
+  // once the loop has returned.
+  void AfterReading(std::function<void()> action);
 
   QWidget* button_bar_;
   ClientPanelWidget* client_panel_;

@@ -10,7 +10,7 @@ namespace {
 // The card kind a reading screen reads; nothing for the settings screen.
 const CardKind* CardKindRead(ScreenKind kind) {
   for (const CardKind& card_kind : kCardKinds) {
-    if (ReadingScreen(card_kind.id) == kind) return &card_kind;
+    if (ScreenKindOf(card_kind.id) == kind) return &card_kind;
   }
   return nullptr;
 }

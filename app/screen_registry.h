@@ -18,7 +18,7 @@
 //
 //   // At namespace scope in the screen's .cpp:
 //   static const tallyo::ScreenRegistration kStudentScreen(
-//       tallyo::ReadingScreen(tallyo::CardKindId::kStudent), [] { return new TFormVlCard2; });
+//       tallyo::ScreenKindOf(tallyo::CardKindId::kStudent), [] { return new TFormVlCard2; });
 //
 // The program links every object of the Qt library, so such a registration
 // runs before main() without anyone naming it. Until a kind is registered, its
@@ -38,7 +38,7 @@ enum class ScreenKind { kSettings, kAnswerKeyCard, kStudentCard, kScoreCard };
 constexpr int kScreenKindCount = 4;
 
 // The reading screen of a card kind.
-constexpr ScreenKind ReadingScreen(CardKindId id) {
+constexpr ScreenKind ScreenKindOf(CardKindId id) {
   switch (id) {
     case CardKindId::kStudent:
       return ScreenKind::kStudentCard;

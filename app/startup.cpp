@@ -3,7 +3,9 @@
 #include <QMessageBox>
 #include <exception>
 
+#include "app/korean_language.h"
 #include "app/main_window.h"
+#include "app/shared_program_folder.h"
 #include "app/single_instance_lock.h"
 #include "core/cp949.h"
 #include "core/files.h"
@@ -47,7 +49,12 @@ void ShowDriverErrorBox(const char* title, const char* text) {
   box.exec();
 }
 
-TallyoApplication::TallyoApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+TallyoApplication::TallyoApplication(int& argc, char** argv) : QApplication(argc, argv) {
+  UseKoreanLanguage(*this);
+  // The desktop shows the program's windows with the name and icon of its
+  // installed desktop entry (package/tallyo.desktop.in).
+  setDesktopFileName(QStringLiteral("tallyo"));
+}
 
 bool TallyoApplication::notify(QObject* receiver, QEvent* event) {
   try {
@@ -111,6 +118,7 @@ int RunProgram(int argc, char** argv) {
   try {
     SingleInstanceLock lock;  // held until the process ends
     if (PrepareProgram(lock, SingleInstanceLockPath(), ExecutableFolder())) {
+      ShareNewFilesLikeFolder(ProgramFolder);
       std::unique_ptr<TFormVlMenu> menu = CreateMainWindow(dialogs, corrections);
       menu->showMaximized();
       app.exec();

@@ -21,8 +21,9 @@ void ShowErrorBox(const QString& text);
 // The driver library's error box: modal, error icon, owned by no window.
 void ShowDriverErrorBox(const char* title, const char* text);
 
-// The application object: an exception escaping an event handler is shown in
-// the standard error box and the program goes on.
+// The application object: Qt's own texts are Korean (app/korean_language.h),
+// and an exception escaping an event handler is shown in the standard error
+// box and the program goes on.
 class TallyoApplication : public QApplication {
  public:
   TallyoApplication(int& argc, char** argv);

@@ -14,6 +14,11 @@ namespace {
 // streams garbage is cut off after this many bytes and the rest purged.
 constexpr int kMostBytesDropped = 65536;
 
+// Once bytes are found running on past a reply, the line must stay quiet
+// this long before the rest counts as gone: only a faulty sheet pays for it,
+// and nothing of the stream may outlive the next purge.
+constexpr int64_t kRunOnQuietUs = 100000;
+
 // Readers that are told how many columns to send: they are the ones that may
 // send more than that.
 bool IsToldTheColumnCount(int reader_type) {
@@ -74,7 +79,7 @@ void StartExchange(int clear_bytes) {
   // Bytes of an earlier reply that are still arriving would outlive the
   // purge and pass for this one's.
   SerialPort& port = Conn().port;
-  port.DropUntilQuiet(0, port.ReplyEndQuietUs(), Conn().byte_timeout_ms);
+  port.DropUntilQuiet(0, kRunOnQuietUs, Conn().byte_timeout_ms);
   port.Purge();
 }
 
@@ -165,9 +170,11 @@ int32_t DropRunOnBytes(int32_t result, int column_count, char* msg) {
   if (result == -101 || port.lost() || Conn().wait_stopped) return result;
   // A reader told the count may go on past it at once; any other only looks
   // at what has come already.
-  const int64_t quiet_us = port.ReplyEndQuietUs();
-  const int64_t first_look_us = IsToldTheColumnCount(Conn().reader_type) ? quiet_us : 0;
-  if (port.DropUntilQuiet(first_look_us, quiet_us, Conn().byte_timeout_ms) == 0) return result;
+  const int64_t first_look_us =
+      IsToldTheColumnCount(Conn().reader_type) ? port.ReplyEndQuietUs() : 0;
+  if (port.DropUntilQuiet(first_look_us, kRunOnQuietUs, Conn().byte_timeout_ms) == 0) {
+    return result;
+  }
   if (result < 0) return result;  // failed already, with a text of its own
   std::memset(Conn().cells, 0, sizeof Conn().cells);
   return Fail(msg, -1,

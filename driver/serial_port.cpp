@@ -166,6 +166,7 @@ void SerialPort::WriteByte(uint8_t byte) {
   if (fd_ < 0 || lost_) return;
   last_arrival_us_ = -1;  // what comes next is the reply to this
   longest_pause_us_ = 0;
+  pieces_ = 0;
   const int64_t deadline = NowMs() + kWriteWaitMs;
   for (;;) {
     ssize_t written = write(fd_, &byte, 1);
@@ -204,6 +205,7 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
         longest_pause_us_ = std::max(longest_pause_us_, now - last_arrival_us_);
       }
       last_arrival_us_ = now;
+      ++pieces_;
       received_next_ = 1;
       received_end_ = static_cast<size_t>(count);
       *byte = received_[0];
@@ -242,8 +244,11 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
 
 int64_t SerialPort::ReplyEndQuietUs() const {
   // Ten bits a byte (start, eight data, stop) is near enough for every format.
+  // A reply that was all there when we looked came faster than we read it:
+  // a stream going on after it would be there by now too.
+  if (pieces_ <= 1) return 0;
   const int64_t byte_us = 10 * 1000000 / kBitsPerSecond[baud_code()];
-  return std::clamp<int64_t>(2 * longest_pause_us_, 3 * byte_us, 50000);
+  return std::clamp<int64_t>(2 * longest_pause_us_, byte_us, 50000);
 }
 
 size_t SerialPort::DropUntilQuiet(int64_t first_look_us, int64_t quiet_us, int most_ms) {

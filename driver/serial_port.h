@@ -38,9 +38,10 @@ class SerialPort {
   size_t DropUntilQuiet(int64_t first_look_us, int64_t quiet_us, int most_ms);
   // How long the line must stay quiet before a reply counts as ended: twice
   // the longest pause between the bytes of the reply since our last write,
-  // at least three byte times at the line's speed and at most 50 ms. (A
-  // reader sends its reply in one stream; a USB adapter passes it on in
-  // bursts.)
+  // at least one byte time at the line's speed (the next byte of a stream
+  // that goes on is due by then) and at most 50 ms (a USB adapter passes a
+  // stream on in bursts, which the pauses show); 0 when the whole reply was
+  // there at once.
   int64_t ReplyEndQuietUs() const;
   void Close();
 
@@ -69,6 +70,7 @@ class SerialPort {
   // longest pause between its bytes; -1: nothing arrived since.
   int64_t last_arrival_us_ = -1;
   int64_t longest_pause_us_ = 0;
+  int pieces_ = 0;  // reads that brought bytes of the reply
   uint8_t received_[4096] = {};
   size_t received_next_ = 0;
   size_t received_end_ = 0;

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "gui/dark_handle_style.h"
 #include "gui/grid_cell_delegate.h"
 
 namespace tallyo {
@@ -104,10 +105,16 @@ FixedColumnsTableView::FixedColumnsTableView(int fixed_columns, QWidget* parent)
   fixed_->setVerticalScrollMode(ScrollPerPixel);
   fixed_->raise();
 
+  UseDarkScrollHandles(this);
+
   connect(verticalScrollBar(), &QScrollBar::valueChanged, fixed_->verticalScrollBar(),
           &QScrollBar::setValue);
   connect(fixed_->verticalScrollBar(), &QScrollBar::valueChanged, verticalScrollBar(),
           &QScrollBar::setValue);
+  // Rows that come may be scrolled into sight before the fixed part has laid
+  // them out; once it has, it takes up the scrolling part's place again.
+  connect(fixed_->verticalScrollBar(), &QScrollBar::rangeChanged, this,
+          [this] { fixed_->verticalScrollBar()->setValue(verticalScrollBar()->value()); });
   connect(horizontalHeader(), &QHeaderView::sectionResized, this,
           [this](int column, int, int size) {
             if (column < fixed_columns_) {

@@ -13,8 +13,9 @@ namespace tallyo {
 
 void IniOptions::Load() const {
   for (const IniOption& option : table_) {
-    const std::string stored =
-        option.reset_on_show ? option.default_value : ReadConfig(option.key, option.default_value);
+    const std::string stored = option.reset_on_show
+                                   ? option.default_value
+                                   : ReadConfig(key_prefix_ + option.key, option.default_value);
     const int value = LeadingNumber(stored);
     if (auto* box = qobject_cast<QCheckBox*>(option.widget)) {
       box->setChecked(value == 1);
@@ -28,12 +29,13 @@ void IniOptions::Load() const {
 
 void IniOptions::Save() const {
   for (const IniOption& option : table_) {
+    const std::string key = key_prefix_ + option.key;
     if (auto* box = qobject_cast<QCheckBox*>(option.widget)) {
-      WriteConfig(option.key, box->isChecked() ? "1" : "0");
+      WriteConfig(key, box->isChecked() ? "1" : "0");
     } else if (auto* edit = qobject_cast<QLineEdit*>(option.widget)) {
-      WriteConfig(option.key, ToCp949(edit->text()));
+      WriteConfig(key, ToCp949(edit->text()));
     } else if (auto* list = qobject_cast<QComboBox*>(option.widget)) {
-      WriteConfig(option.key, std::to_string(list->currentIndex()));
+      WriteConfig(key, std::to_string(list->currentIndex()));
     }
   }
 }

@@ -11,7 +11,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/card_kinds.h"
 #include "core/messages.h"
+#include "core/reading_layout.h"
 #include "core/user_dialogs.h"
 #include "gui/fixed_columns_table_view.h"
 #include "gui/qt_text.h"
@@ -19,14 +21,15 @@
 
 namespace tallyo {
 
-ReadingScreen::ReadingScreen(const QString& caption, const QString& object_name,
-                             const Buttons& buttons, QWidget* parent)
-    : WorkingScreen(caption, parent), reader_(&DriverReader()) {
-  setObjectName(object_name);
+ReadingScreen::ReadingScreen(CardKindId kind, const Controls& controls, QWidget* parent)
+    : WorkingScreen(FromCp949(CardKindOf(kind).screen_caption), parent),
+      kind_(CardKindOf(kind)),
+      reader_(&DriverReader()) {
+  setObjectName(QString::fromLatin1(kind_.screen_name));
   body_ = new QVBoxLayout(this);
   top_row_ = new QHBoxLayout;
   body_->addLayout(top_row_);
-  selection_boxes_ = new SelectionBoxes(buttons.subject_box);
+  selection_boxes_ = new SelectionBoxes(controls.subject_box);
   top_row_->addWidget(selection_boxes_);
 
   read_button_ = new QPushButton(QStringLiteral(" 카드 읽기"));
@@ -49,21 +52,39 @@ ReadingScreen::ReadingScreen(const QString& caption, const QString& object_name,
     top_row_->addWidget(b);
     return b;
   };
-  if (!buttons.delete_hint.isEmpty()) {
-    delete_button_ = button("BitBtn5", QStringLiteral("줄 삭제"), buttons.delete_hint);
+  if (!controls.delete_hint.isEmpty()) {
+    delete_button_ = button("BitBtn5", QStringLiteral("줄 삭제"), controls.delete_hint);
     connect(delete_button_, &QPushButton::clicked, this, &ReadingScreen::DeleteCard);
   }
   reset_button_ = button("BitBtn4", QStringLiteral("초기화"),
                          QStringLiteral("화면에 표시된 카드를 모두 삭제 후 다시 읽기"));
   connect(reset_button_, &QPushButton::clicked, this, &ReadingScreen::AskReset);
-  if (!buttons.preview_hint.isEmpty()) {
+  if (!controls.preview_hint.isEmpty()) {
     // The review screens of saved files are not there yet.
-    preview_button_ = button("BitBtn6", QStringLiteral("미리보기"), buttons.preview_hint);
+    preview_button_ = button("BitBtn6", QStringLiteral("미리보기"), controls.preview_hint);
     preview_button_->setEnabled(false);
   }
 
   total_panel_ = new QLabel;
   total_panel_->setObjectName(QStringLiteral("TotPanel"));
+
+  // Shown while the reader keeps the loop waiting.
+  wait_bar_ = new QFrame;
+  wait_bar_->setObjectName(QStringLiteral("WaitBar"));
+  wait_bar_->setStyleSheet(QStringLiteral("#WaitBar { background: #FFF3B0; }"));
+  auto* wait_layout = new QHBoxLayout(wait_bar_);
+  auto* wait_text = new QLabel(QStringLiteral("리더의 응답을 기다리는 중입니다"));
+  wait_text->setObjectName(QStringLiteral("WaitText"));
+  auto* stop_button = new QPushButton(QStringLiteral("읽기 멈춤"));
+  stop_button->setObjectName(QStringLiteral("StopWaitButton"));
+  stop_button->setAccessibleName(stop_button->text());
+  stop_button->setToolTip(QStringLiteral("리더를 더 기다리지 않고 카드 읽기를 멈춥니다"));
+  connect(stop_button, &QPushButton::clicked, this, &ReadingScreen::StopWaiting);
+  wait_layout->addWidget(wait_text);
+  wait_layout->addWidget(stop_button);
+  wait_layout->addStretch();
+  body_->addWidget(wait_bar_);
+  wait_bar_->hide();
 
   QLineEdit* last_box = selection_boxes_->subject_box() != nullptr
                             ? selection_boxes_->subject_box()
@@ -94,10 +115,21 @@ void ReadingScreen::PlaceParts(const Parts& parts) {
   body_->addWidget(card_grid_, 1);
 }
 
+void ReadingScreen::KeepOptions(std::vector<IniOption> table) {
+  options_.SetTable(kind_.options_key_prefix, std::move(table));
+}
+
 void ReadingScreen::FormShow() {
   options_.Load();
   TakeLayout();
+  card_config_shortfall_.clear();
+  for (const CardKind& kind : kCardKinds) {
+    if (objectName() == QLatin1String(kind.screen_name)) {
+      card_config_shortfall_ = CardConfigShortfall(kind.id);
+    }
+  }
   ResetScreen();
+  if (!card_config_shortfall_.empty()) ShowWarning(card_config_shortfall_);
 }
 
 void ReadingScreen::FormClose() {
@@ -111,7 +143,7 @@ void ReadingScreen::FormClose() {
 void ReadingScreen::ResetScreen() {
   ClearCards();
   selection_ = {};
-  selection_boxes_->Reset();
+  if (!selection_boxes_->Reset()) read_button_->setFocus();  // no box left to fill
   total_panel_->clear();
   SetReadCaption(QStringLiteral(" 카드 읽기"));
 }
@@ -131,6 +163,11 @@ void ReadingScreen::SetButtonsEnabled(bool enabled) {
 
 void ReadingScreen::ReadCards() {
   if (IsReadLoopRunning()) return;
+  // The layout or the reader settings taken from a damaged CARD.CFG.
+  if (!card_config_shortfall_.empty()) {
+    ShowWarning(card_config_shortfall_);
+    return;
+  }
   std::optional<CardSelection> chosen = selection_boxes_->Take();
   if (!chosen || !ReadyToRead()) return;
   selection_ = *chosen;
@@ -153,11 +190,23 @@ void ReadingScreen::ReadCards() {
     return alive ? result : -1;  // closed while a question was open: no further sheet
   };
   steps.refresh_now = [this, alive] { return alive && entered_in_loop_ % refresh_interval_ == 0; };
+  steps.show_waiting = [this, alive](bool waiting) {
+    if (alive) ShowWaiting(waiting);
+  };
   SheetReader* reader = reader_;
   bool ran = RunReadLoop(steps, *reader);
   if (!alive) return;
+  ShowWaiting(false);
   SetButtonsEnabled(true);
   if (ran) card_grid_->scrollToBottom();  // a reader that did not open leaves the grid alone
+}
+
+void ReadingScreen::ShowWaiting(bool waiting) {
+  wait_bar_->setVisible(waiting);
+}
+
+void ReadingScreen::StopWaiting() {
+  StopReaderWait();
 }
 
 void ReadingScreen::SaveCards() {

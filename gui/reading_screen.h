@@ -7,7 +7,10 @@
 //    button, "줄 삭제", "초기화" and "미리보기", and the total panel;
 //  - the read loop: the selection checked first, the buttons disabled while
 //    it runs, window messages every R cards, and a screen that may be
-//    closed inside it;
+//    closed inside it; while the reader keeps the loop waiting, a bar says so
+//    and offers to stop the wait;
+//  - no reading with what a CARD.CFG too short for the screen's records
+//    held (the screen's kind is found by its designer name);
 //  - the save question when the screen closes, and its options in tallyo.ini.
 //
 // A screen builds its own parts in its constructor and hands them over with
@@ -17,8 +20,10 @@
 
 #include <QString>
 #include <functional>
+#include <string>
 #include <vector>
 
+#include "core/card_kinds.h"
 #include "core/card_selection.h"
 #include "core/read_loop.h"
 #include "gui/ini_options.h"
@@ -39,8 +44,8 @@ class ReadingScreen : public WorkingScreen {
   Q_OBJECT
 
  public:
-  // The buttons that differ from screen to screen.
-  struct Buttons {
+  // The controls that differ from screen to screen.
+  struct Controls {
     bool subject_box = true;  // "과목코드"
     QString delete_hint;      // "줄 삭제" with this hint; none when empty
     QString preview_hint;     // "미리보기" with this hint; none when empty
@@ -53,8 +58,9 @@ class ReadingScreen : public WorkingScreen {
     FixedColumnsTableView* card_grid;
   };
 
-  ReadingScreen(const QString& caption, const QString& object_name, const Buttons& buttons,
-                QWidget* parent = nullptr);
+  // The caption, the designer name and the start of the tallyo.ini keys
+  // come from the card kind's row of the card-kind table.
+  ReadingScreen(CardKindId kind, const Controls& controls, QWidget* parent = nullptr);
 
   // The options from tallyo.ini, the screen's layout copy, an empty screen.
   void FormShow() override;
@@ -75,11 +81,15 @@ class ReadingScreen : public WorkingScreen {
   // The reader the loop talks to; the driver's unless a test puts its own.
   void SetSheetReader(SheetReader* reader) { reader_ = reader; }
 
+  // The user stops the wait for the reader ("읽기 멈춤").
+  void StopWaiting();
+
  protected:
   // Called once from the screen's constructor.
   void PlaceParts(const Parts& parts);
-  // The screen's options: one row per widget with its tallyo.ini key.
-  void KeepOptions(std::vector<IniOption> table) { options_.SetTable(std::move(table)); }
+  // The screen's options: one row per widget with its tallyo.ini key after
+  // the kind's prefix ("vl_card2_" + "Edit1").
+  void KeepOptions(std::vector<IniOption> table);
   // From the screen's list: row `row` (1-based) was entered and the list
   // now holds `count` cards.
   void CardEntered(int row, int count);
@@ -96,7 +106,7 @@ class ReadingScreen : public WorkingScreen {
   virtual bool SaveCardsFile() = 0;
   // Asks and removes the card in row `row` (1-based).
   virtual void DeleteCardAt(int /*row*/) {}
-  // Cards between window messages while reading: at least 1.
+  // Cards between window messages while reading; below 1 counts as 1.
   virtual int RefreshInterval() const { return 1; }
   // Asked once the selection holds, before the reader opens: false (after
   // telling the user why) when the screen's layout cannot read a card.
@@ -110,6 +120,7 @@ class ReadingScreen : public WorkingScreen {
  private:
   void SetButtonsEnabled(bool enabled);
   void SetReadCaption(const QString& caption);
+  void ShowWaiting(bool waiting);
 
   SelectionBoxes* selection_boxes_;
   QPushButton* read_button_;
@@ -118,11 +129,15 @@ class ReadingScreen : public WorkingScreen {
   QPushButton* reset_button_;
   QPushButton* preview_button_ = nullptr;
   QLabel* total_panel_;
+  QWidget* wait_bar_;
   QVBoxLayout* body_;
   QHBoxLayout* top_row_;
   FixedColumnsTableView* card_grid_ = nullptr;
 
+  const CardKind& kind_;
   IniOptions options_;
+  // What CARD.CFG lacked when the layout was taken; empty when nothing.
+  std::string card_config_shortfall_;
   CardSelection selection_;
   int entered_in_loop_ = 0;
   int refresh_interval_ = 1;

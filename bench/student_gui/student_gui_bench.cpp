@@ -16,7 +16,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QEvent>
-#include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QStyledItemDelegate>
@@ -33,15 +32,13 @@
 #include "core/record_file.h"
 #include "gui/class_summary_model.h"
 #include "gui/fixed_columns_table_view.h"
-#include "gui/grid_cell_delegate.h"
 #include "gui/korean_fonts.h"
 #include "student/gui/student_card_grid_model.h"
+#include "student/gui/student_card_grids.h"
 #include "student/gui/student_card_screen.h"
 
 namespace tallyo {
 namespace {
-
-constexpr int kFixedCardColumns = 6;
 
 struct Options {
   int cards = kMaxStudentCards;
@@ -99,56 +96,45 @@ class PaintCount : public QObject {
   int paints = 0;
 };
 
-// The models in the screen's two grids, shown at the screen's size.
-class ShownGrids : public GridModels {
+// The screen's two grids over the list, shown at the screen's size; the
+// window messages run every R cards.
+class ShownGrids : public bench::StudentListView {
  public:
-  ShownGrids(const StudentCardList& list, int refresh_interval)
-      : GridModels(list, refresh_interval) {
+  ShownGrids(StudentCardList& list, int refresh_interval)
+      : grids_(list, [this](int row) { CardEntered(row); }), refresh_interval_(refresh_interval) {
     auto* layout = new QVBoxLayout(&window_);
-    summary_view_ = new QTableView;
-    summary_view_->setModel(&summary);
-    summary_view_->setItemDelegate(new GridCellDelegate(summary_view_));
-    summary_view_->horizontalHeader()->hide();
-    summary_view_->verticalHeader()->hide();
-    summary_view_->verticalHeader()->setDefaultSectionSize(30);
-    summary_view_->horizontalHeader()->setDefaultSectionSize(45);
-    summary_view_->setFixedHeight(2 * 30 + 2 * summary_view_->frameWidth());
-    summary_view_->setColumnWidth(0, 125);
-    layout->addWidget(summary_view_);
-    grid_view_ = new FixedColumnsTableView(kFixedCardColumns);
-    grid_view_->verticalHeader()->hide();
-    grid_view_->verticalHeader()->setDefaultSectionSize(22);
-    grid_view_->horizontalHeader()->setMinimumSectionSize(10);
-    for (QTableView* part : {static_cast<QTableView*>(grid_view_), grid_view_->fixedPart()}) {
-      part->horizontalHeader()->setHighlightSections(false);
-      part->setTextElideMode(Qt::ElideNone);
-      part->setWordWrap(false);
-    }
-    grid_view_->setFont(QFont(QStringLiteral("굴림"), 10));
-    grid_view_->setModel(&grid);
-    for (int column = 0; column < grid.columnCount(); ++column) {
-      grid_view_->setColumnWidth(column, StudentCardGridModel::ColumnWidth(column));
-    }
-    grid_view_->setCurrentIndex(grid.index(0, kFixedCardColumns));
-    layout->addWidget(grid_view_, 1);
+    layout->addWidget(grids_.summary_grid());
+    layout->addWidget(grids_.card_grid(), 1);
     window_.resize(1000, 600);
     window_.show();
     QCoreApplication::processEvents();
   }
 
-  QWidget& window() { return window_; }
-  FixedColumnsTableView& grid_view() { return *grid_view_; }
-  QTableView& summary_view() { return *summary_view_; }
-
- protected:
-  void ScrollTo(int row) override {
-    grid_view_->scrollTo(grid.index(row - 1, std::max(grid_view_->currentIndex().column(), 0)));
+  // The list tells the grids, as it tells them on the screen.
+  void CardsReset() override { grids_.CardsReset(); }
+  void CardAppended(int row) override { grids_.CardAppended(row); }
+  void CardChanged(int row) override { grids_.CardChanged(row); }
+  void CardRemoved(int row) override { grids_.CardRemoved(row); }
+  void ClassSummaryChanged(int column, bool added) override {
+    grids_.ClassSummaryChanged(column, added);
   }
+  void ShowCard(int row) override { grids_.ShowCard(row); }
+  bool RefreshNow() override { return entered_ % refresh_interval_ == 0; }
+
+  QWidget& window() { return window_; }
+  FixedColumnsTableView& grid_view() { return *grids_.card_grid(); }
+  QTableView& summary_view() { return *grids_.summary_grid(); }
 
  private:
-  QWidget window_;  // owns the views, goes before the models
-  FixedColumnsTableView* grid_view_;
-  QTableView* summary_view_;
+  void CardEntered(int row) {
+    ++entered_;
+    if (row % refresh_interval_ == 0) grids_.card_grid()->ScrollToRow(row - 1);
+  }
+
+  QWidget window_;
+  StudentCardGrids grids_;  // its views go before the window
+  int refresh_interval_;
+  int entered_ = 0;
 };
 
 bench::ListViewFactory Models(int refresh_interval) {
@@ -207,7 +193,7 @@ bool PaintsAsTheStyle() {
   bench::FillStudentList(list);
   list.SetObserver(nullptr);
   FixedColumnsTableView& grid = grids.grid_view();
-  grid.setCurrentIndex(grids.grid.index(list.Count() - 3, kFixedCardColumns + 3));
+  grid.setCurrentIndex(grid.model()->index(list.Count() - 3, grid.fixedColumnCount() + 3));
   grid.scrollTo(grid.currentIndex());
   QCoreApplication::processEvents();
   QImage kept = grids.window().grab().toImage();

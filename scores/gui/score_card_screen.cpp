@@ -7,6 +7,7 @@
 #include <QRadioButton>
 
 #include "app/screen_registry.h"
+#include "core/card_kinds.h"
 #include "core/messages.h"
 #include "core/reading_layout.h"
 #include "core/sheet_marks.h"
@@ -21,7 +22,7 @@
 namespace tallyo {
 
 TFormVlCard3::TFormVlCard3(QWidget* parent)
-    : ReadingScreen(QStringLiteral("점수카드 읽기"), QStringLiteral("TFormVlCard3"),
+    : ReadingScreen(CardKindId::kScore,
                     {.subject_box = true,
                      .delete_hint = QStringLiteral("삭제할 카드 줄을 미리 클릭 후 [줄 삭제]"),
                      .preview_hint = QStringLiteral("파일로 저장한 학생점수.csv 파일 미리보기")},
@@ -47,7 +48,7 @@ TFormVlCard3::TFormVlCard3(QWidget* parent)
               .beside_total = grids_->summary_grid(),
               .under_top_row = score_kind_box_,
               .card_grid = grids_->card_grid()});
-  KeepOptions({{selection_boxes().grade_list(), "vl_card3_HakCombo", "0"}});
+  KeepOptions({{selection_boxes().grade_list(), "HakCombo", "0"}});
 }
 
 TFormVlCard3::~TFormVlCard3() = default;
@@ -95,7 +96,7 @@ ReadLoopSteps TFormVlCard3::SheetSteps() {
   return steps;
 }
 
-static const ScreenRegistration kScoreScreen(ScreenKind::kScoreCard,
+static const ScreenRegistration kScoreScreen(ScreenKindOf(CardKindId::kScore),
                                              [] { return new TFormVlCard3; });
 
 }  // namespace tallyo

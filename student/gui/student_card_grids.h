@@ -14,7 +14,7 @@ namespace tallyo {
 
 class StudentCardGridModel;
 
-class StudentCardGrids : private StudentCardListObserver {
+class StudentCardGrids : public StudentCardListObserver {
  public:
   // Observes `list`, which must outlive the grids; `card_entered` hears of
   // every card appended (its 1-based row).
@@ -27,7 +27,6 @@ class StudentCardGrids : private StudentCardListObserver {
   CardGridView* card_grid() const { return card_grid_; }
   ClassSummaryGrid* summary_grid() const { return summary_grid_; }
 
- private:
   // StudentCardListObserver
   void CardsReset() override;
   void CardAppended(int row) override;
@@ -36,6 +35,7 @@ class StudentCardGrids : private StudentCardListObserver {
   void ClassSummaryChanged(int column, bool added) override;
   void ShowCard(int row) override;
 
+ private:
   StudentCardList& list_;
   std::function<void(int row)> card_entered_;
   std::unique_ptr<StudentCardGridModel> card_model_;

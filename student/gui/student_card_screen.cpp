@@ -18,7 +18,7 @@
 namespace tallyo {
 
 TFormVlCard2::TFormVlCard2(QWidget* parent)
-    : ReadingScreen(QStringLiteral("학생카드 읽기"), QStringLiteral("TFormVlCard2"),
+    : ReadingScreen(CardKindId::kStudent,
                     {.subject_box = true,
                      .delete_hint = QStringLiteral("삭제할 학생카드 줄을 미리 클릭 후 [줄 삭제]"),
                      .preview_hint = QStringLiteral("파일로 저장한 학생답안.csv 파일 미리보기")},
@@ -32,21 +32,23 @@ TFormVlCard2::TFormVlCard2(QWidget* parent)
               .under_top_row = options_panel_,
               .card_grid = grids_->card_grid()});
 
+  // The options in tallyo.ini ("vl_card2_" and the key), in the order they
+  // are written; four check boxes start the same on every showing.
   const StudentOptionsPanel& panel = *options_panel_;
   constexpr bool kResetOnShow = true;
   KeepOptions({
-      {panel.multiple_marks_box, "vl_card2_CheckBox2", "0"},
-      {panel.multiple_marks_field, "vl_card2_Edit5", "2"},
-      {panel.multiple_questions_field, "vl_card2_Edit6", "3"},
-      {panel.blanks_box, "vl_card2_CheckBox1", "0"},
-      {panel.double_zero_box, "vl_card2_CheckBox10", "0"},
-      {panel.blank_questions_field, "vl_card2_Edit4", "5"},
-      {panel.refresh_field, "vl_card2_Edit1", "1"},
-      {selection_boxes().grade_list(), "vl_card2_HakCombo", "0"},
-      {panel.front_blank_box, "vl_card2_CheckBox3", "1", kResetOnShow},
-      {panel.ignore_written_box, "vl_card2_CheckBox6", "0", kResetOnShow},
-      {panel.ignore_other_box, "vl_card2_CheckBox7", "0", kResetOnShow},
-      {panel.class_change_box, "vl_card2_CheckBox4", "1", kResetOnShow},
+      {panel.multiple_marks_box, "CheckBox2", "0"},
+      {panel.multiple_marks_field, "Edit5", "2"},
+      {panel.multiple_questions_field, "Edit6", "3"},
+      {panel.blanks_box, "CheckBox1", "0"},
+      {panel.double_zero_box, "CheckBox10", "0"},
+      {panel.blank_questions_field, "Edit4", "5"},
+      {panel.refresh_field, "Edit1", "1"},
+      {selection_boxes().grade_list(), "HakCombo", "0"},
+      {panel.front_blank_box, "CheckBox3", "1", kResetOnShow},
+      {panel.ignore_written_box, "CheckBox6", "0", kResetOnShow},
+      {panel.ignore_other_box, "CheckBox7", "0", kResetOnShow},
+      {panel.class_change_box, "CheckBox4", "1", kResetOnShow},
   });
 }
 
@@ -102,7 +104,7 @@ ReadLoopSteps TFormVlCard2::SheetSteps() {
   return steps;
 }
 
-static const ScreenRegistration kStudentScreen(ReadingScreen(CardKindId::kStudent),
+static const ScreenRegistration kStudentScreen(ScreenKindOf(CardKindId::kStudent),
                                                [] { return new TFormVlCard2; });
 
 }  // namespace tallyo

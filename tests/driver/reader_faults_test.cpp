@@ -82,14 +82,15 @@ TEST(ReaderFaultsTest, AReaderThatSendsMoreThanAskedFailsThatSheetOnlyAndTheNext
   struct Case {
     int type;
     int columns_sent;  // for 45 asked
+    int baud;          // slow enough that the surplus is still on its way
     std::string message;
   };
   const Case cases[] = {
-      {7, 205, kRunOnText},  // 160 column lines more
-      {1, 210, kRunOnText},  // 16 blocks for 5
+      {7, 205, 2400, kRunOnText},  // 160 column lines more
+      {1, 80, 2400, kRunOnText},   // 8 blocks for 5
       // 150 columns are cut at the 140 the reply can hold, which is already
       // a count that differs.
-      {5, 150, "읽기 실패 - 타이밍마크 갯수 다름 (요청=45개, 수신=140개)"},
+      {5, 150, 9600, "읽기 실패 - 타이밍마크 갯수 다름 (요청=45개, 수신=140개)"},
   };
   for (const Case& c : cases) {
     Sheet too_long = SheetMarkedAt(1, 1);
@@ -100,9 +101,7 @@ TEST(ReaderFaultsTest, AReaderThatSendsMoreThanAskedFailsThatSheetOnlyAndTheNext
       stack.push_back(SheetMarkedAt(line, line));
       stack.back().columns = 45;
     }
-    // At 9600 baud the surplus is still on its way when the sheet's reply
-    // is complete.
-    tallyo::testing::ReaderSimulator reader(c.type, stack, 1, 9600);
+    tallyo::testing::ReaderSimulator reader(c.type, stack, 1, c.baud);
     ASSERT_EQ(OpenReader(c.type, reader.port_code()), 0);
     char message[VARNEL_MESSAGE_SIZE];
     EXPECT_EQ(OmrRead(45, message), -1) << "type " << c.type;

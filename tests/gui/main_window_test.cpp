@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QCoreApplication>
 #include <QLabel>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "app/welcome_panel.h"
+#include "core/read_loop.h"
 #include "qt_test_app.h"
 
 namespace tallyo {
@@ -85,6 +89,17 @@ TEST_F(MainWindowTest, StartsWithTheWelcomePanelUnderTheButtonBar) {
   EXPECT_EQ(menu.ClientPanel()->y(), 31);
 }
 
+// Screen readers and accessibility-driven tools look for the program's window
+// by its role and name.
+TEST_F(MainWindowTest, IsAnAccessibleWindowNamedByItsTitle) {
+  QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&menu);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->role(), QAccessible::Window);
+  EXPECT_EQ(window->text(QAccessible::Name), menu.windowTitle());
+  Click("VlCard2");
+  EXPECT_EQ(window->text(QAccessible::Name), QStringLiteral("학생카드 읽기"));
+}
+
 TEST_F(MainWindowTest, ButtonOfTheShownScreenDoesNothing) {
   Click("VlCard2");
   WorkingScreen* student = menu.current_screen();
@@ -139,6 +154,60 @@ TEST_F(MainWindowTest, AKindWithoutScreenShowsAPlainOneWithItsCaption) {
 
   Click("RzBmpButton1");  // no action
   EXPECT_EQ(menu.current_screen(), screen);
+}
+
+// A reader whose one sheet is fed while the user acts on the window.
+class ReaderWhileTheUserActs : public SheetReader {
+ public:
+  std::function<void()> user;
+  int Open(const ReaderSettings&) override {
+    events.push_back("reader opened");
+    return 0;
+  }
+  void SetSensitivity(int) override {}
+  void SetTimingCheck(int) override {}
+  int Read(int, std::string&) override {
+    events.push_back("sheet read");
+    user();
+    return 0;
+  }
+  void Close() override { events.push_back("reader closed"); }
+};
+
+TEST_F(MainWindowTest, ClosingOrSwitchingWhileCardsAreReadFollowsTheSheetInHand) {
+  struct Case {
+    const char* button;
+    std::vector<std::string> after_the_loop;
+    bool window_shown;
+  };
+  const Case cases[] = {
+      {"Quit", {"student closed", "student destroyed"}, false},
+      {"VlData",
+       {"student closed", "student destroyed", "settings created", "settings shown"},
+       true},
+  };
+  for (const Case& c : cases) {
+    menu.show();
+    Click("VlCard2");
+    events.clear();
+    ReaderWhileTheUserActs reader;
+    reader.user = [&] { Click(c.button); };
+    ReadLoopSteps steps;
+    steps.column_count = 10;
+    steps.decode_sheet = [] {
+      events.push_back("sheet entered");
+      return 0;  // the loop would go on: only the user ends it
+    };
+    EXPECT_TRUE(RunReadLoop(steps, reader));
+    EXPECT_EQ(events, (std::vector<std::string>{"reader opened", "sheet read", "sheet entered",
+                                                "reader closed"}))
+        << c.button;
+    EXPECT_TRUE(menu.isVisible());
+    events.clear();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(events, c.after_the_loop) << c.button;
+    EXPECT_EQ(menu.isVisible(), c.window_shown) << c.button;
+  }
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 #include <QFileDialog>
 #include <QFontInfo>
 #include <QInputDialog>
+#include <QTextBrowser>
 #include <QWidget>
 #include <stdexcept>
 
 #include "app/help.h"
+#include "app/help_window.h"
 #include "app/startup.h"
 #include "core/cp949.h"
 #include "core/messages.h"
@@ -164,6 +166,56 @@ TEST(Help, OpensTheChmOnlyWhenSomethingReadsIt) {
   QFile page(copy);
   ASSERT_TRUE(page.open(QIODevice::ReadOnly));
   EXPECT_TRUE(QString::fromUtf8(page.readAll()).contains(QStringLiteral("카드 수정 창")));
+}
+
+// Sets an environment variable until the end of the scope.
+class ScopedEnvironment {
+ public:
+  ScopedEnvironment(const char* name, const QByteArray& value)
+      : name_(name), saved_(qgetenv(name)), was_set_(qEnvironmentVariableIsSet(name)) {
+    qputenv(name, value);
+  }
+  ~ScopedEnvironment() {
+    if (was_set_) {
+      qputenv(name_, saved_);
+    } else {
+      qunsetenv(name_);
+    }
+  }
+
+ private:
+  const char* name_;
+  QByteArray saved_;
+  bool was_set_;
+};
+
+// A desktop without xdg-utils or a browser: help is a window of the program.
+TEST(Help, WithoutAViewerTheProgramShowsThePageItself) {
+  testing::QtApp app;
+  testing::TempFolder folder(true);  // the program folder, without a help page
+  ScopedEnvironment path("PATH", QByteArray::fromStdString(folder.path().native()));
+
+  QWidget owner;
+  OpenHelp(&owner);
+  OpenHelp(&owner);
+  QList<HelpWindow*> windows = owner.findChildren<HelpWindow*>();
+  ASSERT_EQ(windows.size(), 1) << "a second press shows the same window";
+  EXPECT_TRUE(windows[0]->isWindow());
+  EXPECT_TRUE(windows[0]->isVisible());
+  EXPECT_EQ(windows[0]->windowTitle(), QStringLiteral("Velmor OMR 카드리딩 프로그램 도움말"));
+  EXPECT_TRUE(windows[0]->browser()->toPlainText().contains(QStringLiteral("카드 수정 창")))
+      << "the built-in page, as the folder has none";
+
+  // The page beside the program wins over the built-in one.
+  folder.Write("tallyo-help.html",
+               "<html><head><title>우리 학교 도움말</title></head>"
+               "<body><p>교무실 3번 자리</p></body></html>");
+  QWidget other_owner;
+  OpenHelp(&other_owner);
+  HelpWindow* window = other_owner.findChild<HelpWindow*>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->windowTitle(), QStringLiteral("우리 학교 도움말"));
+  EXPECT_TRUE(window->browser()->toPlainText().contains(QStringLiteral("교무실 3번 자리")));
 }
 
 }  // namespace

@@ -12,8 +12,11 @@
 #include <QFile>
 #include <QProcess>
 #include <QThread>
+#include <ios>
+#include <tuple>
 
 #include "app/main_window.h"
+#include "app/shared_program_folder.h"
 #include "app/single_instance_lock.h"
 #include "app/startup.h"
 #include "core/messages.h"
@@ -178,6 +181,28 @@ TEST(SingleInstanceLockTest, ACrashedHolderLeavesNoStaleLock) {
   EXPECT_TRUE(second.Acquire(path));
   close(ready[0]);
   close(ready[1]);
+}
+
+// The installed package's folder belongs to a group of users: what one user's
+// copy writes there, another's must be able to rewrite.
+TEST(SharedProgramFolderTest, NewFilesAreGroupWritableOnlyInAGroupWritableFolder) {
+  const mode_t saved_mask = ::umask(022);
+  for (const auto& [folder_mode, file_group_bits, folder_group_bits] :
+       {std::tuple{02775, 060, 070}, {0755, 040, 050}}) {
+    ::umask(022);
+    testing::TempFolder folder(false);
+    ASSERT_EQ(::chmod(folder.path().c_str(), static_cast<mode_t>(folder_mode)), 0);
+    ShareNewFilesLikeFolder(folder.path());
+    folder.Write("tallyo.ini", "[CONFIG]\r\n");
+    ASSERT_EQ(::mkdir(folder.File("VELMOR").c_str(), 0777), 0);
+    struct stat file, made_folder;
+    ASSERT_EQ(::stat(folder.File("tallyo.ini").c_str(), &file), 0);
+    ASSERT_EQ(::stat(folder.File("VELMOR").c_str(), &made_folder), 0);
+    EXPECT_EQ(file.st_mode & 070, static_cast<mode_t>(file_group_bits)) << std::oct << folder_mode;
+    EXPECT_EQ(made_folder.st_mode & 070, static_cast<mode_t>(folder_group_bits))
+        << std::oct << folder_mode;
+  }
+  ::umask(saved_mask);
 }
 
 TEST_F(StartupTest, TheRealProgramHoldsTheLockUntilItDies) {

@@ -35,6 +35,8 @@ class WatchingReader : public SheetReader {
     return on_read(message);
   }
   void Close() override { ++closes; }
+  // For on_read: tells the loop it has waited this long for the reader.
+  bool Waiting(int waited_ms) { return KeepWaiting(waited_ms); }
 };
 
 class ReadingAndClosingTest : public StudentScreenTest {
@@ -117,6 +119,49 @@ TEST_F(ReadingAndClosingTest, ScreenClosedInsideTheLoopEndsItSafely) {
   EXPECT_EQ(reader.closes, 1);
   EXPECT_FALSE(IsReadLoopRunning());
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+TEST_F(ReadingAndClosingTest, AWaitForTheReaderShowsABarWhoseButtonStopsIt) {
+  Show();
+  screen->SetSheetReader(&reader);
+  Child<QLineEdit>("KyeEdit")->setText("1");
+  Child<QLineEdit>("GwaEdit")->setText("12");
+  auto* bar = Child<QWidget>("WaitBar");
+  std::vector<int> bar_shown_at;
+  int waited = 0;
+  reader.on_read = [&](std::string& message) {
+    for (waited = 100; waited < 3000 && reader.Waiting(waited); waited += 50) {
+      if (bar->isVisible()) bar_shown_at.push_back(waited);
+      if (waited == 600) Child<QPushButton>("StopWaitButton")->click();
+    }
+    message = "stopped";
+    return -117;
+  };
+  Child<QPushButton>("BitBtn1")->click();
+  // A sheet being fed passes unseen; the bar comes once the wait lasts.
+  EXPECT_EQ(bar_shown_at, (std::vector<int>{500, 550, 600}));
+  EXPECT_EQ(waited, 650) << "the wait stops at the next moment";
+  EXPECT_EQ(reader.reads, 1);
+  EXPECT_EQ(reader.closes, 1);
+  EXPECT_TRUE(dialogs.shown.empty()) << "nothing asked after a stop";
+  EXPECT_FALSE(bar->isVisible());
+  EXPECT_TRUE(Enabled("BitBtn1"));
+  EXPECT_EQ(Child<QPushButton>("StopWaitButton")->accessibleName(), QStringLiteral("읽기 멈춤"));
+}
+
+TEST_F(ReadingAndClosingTest, ACardConfigTooShortForTheLayoutIsNamedAndNothingIsRead) {
+  folder.Write("CARD.CFG", std::string(600, '\0'));
+  Show();
+  ASSERT_EQ(dialogs.shown.size(), 1u);
+  EXPECT_EQ(dialogs.shown[0].icon, MessageIcon::kWarning);
+  EXPECT_NE(dialogs.shown[0].text.find(Cp("학생카드 설정(4번째 기록)")), std::string::npos);
+  screen->SetSheetReader(&reader);
+  Child<QLineEdit>("KyeEdit")->setText("1");
+  Child<QLineEdit>("GwaEdit")->setText("12");
+  Child<QPushButton>("BitBtn1")->click();
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[1].text, dialogs.shown[0].text);
+  EXPECT_EQ(reader.opens, 0);
 }
 
 TEST_F(ReadingAndClosingTest, ClosingAsksToSaveOnlyWithCards) {

@@ -43,16 +43,22 @@ class StudentScreenTest : public ::testing::Test {
     saved_force_ = ForceDepartmentOne;
     SchoolKind = 1;
     ForceDepartmentOne = false;
+    WriteStudentLayout(10, 2);
+    CardConfig().set_name(folder.File("CARD.CFG"));
+  }
+
+  // CARD.CFG with a student layout of `questions` questions and `scores`
+  // per-question scores, for the screens shown after it.
+  void WriteStudentLayout(int questions, int scores) {
     LayoutRecord layout;
     layout.SetItem(kCardColumnsItem, kColumnCount);
-    layout.SetItem(student_items::kQuestionCount, 10);
-    layout.SetItem(student_items::kScoredQuestionCount, 2);
+    layout.SetItem(student_items::kQuestionCount, questions);
+    layout.SetItem(student_items::kScoredQuestionCount, scores);
     const int record = CardKindOf(CardKindId::kStudent).record;
     std::string records(static_cast<size_t>(record * kRecordSize), '\0');
     std::copy(layout.bytes.begin(), layout.bytes.end(),
               records.begin() + (record - 1) * kRecordSize);
     folder.Write("CARD.CFG", records);
-    CardConfig().set_name(folder.File("CARD.CFG"));
   }
 
   void TearDown() override {

@@ -1,51 +1,26 @@
 #include "tools/cardgen/student_card_marks.h"
 
 #include <algorithm>
+#include <climits>
 #include <iterator>
 #include <vector>
 
 #include "core/card_limits.h"
-#include "core/digit_field_reader.h"
 #include "core/layout_items.h"
+#include "tools/cardgen/point_marks.h"
 
 namespace tallyo::cardgen {
 namespace {
 
 namespace items = student_items;
 
-// Reading directions follow the timing marks: with the marks at the top of
-// the card lines count up and columns down, at the bottom the reverse.
-struct Signs {
-  int line;
-  int column;
-};
-
-// Where the digits of a field lie: its first cell, the skips between
-// positions and whether a digit's positions run along a line ("가로방향")
-// or along a column ("세로방향").
-struct DigitRun {
-  int column;
-  int line;
-  int skip_column;
-  int skip_line;
-  bool along_line;
-};
-
-// A cell off the sheet is left out: the reader could not see it either.
-void MarkOnSheet(Sheet& sheet, int column, int line) {
-  if (column >= 1 && column <= kSheetColumns && line >= 1 && line <= kSheetLines) {
-    sheet.Mark(column, line);
-  }
-}
-
 class CardWriter {
  public:
   CardWriter(const LayoutRecord& layout, const StudentCardContent& card)
-      : layout_(layout), card_(card) {
-    signs_.line = LineSign(layout.Setting(items::kTimingMarkSetting));
-    signs_.column = -signs_.line;
-    sheet_.columns = std::clamp(layout.Item(kCardColumnsItem), 1, kSheetColumns);
-  }
+      : layout_(layout),
+        card_(card),
+        writer_(layout.Item(kCardColumnsItem),
+                SignsOfTimingMarks(layout.Setting(items::kTimingMarkSetting))) {}
 
   Sheet Write() {
     WriteAbsence();
@@ -56,7 +31,7 @@ class CardWriter {
     WritePointMarks(true);
     WritePointMarks(false);
     for (const CellPosition& cell : card_.stray_marks) Mark(cell.column, cell.line);
-    return sheet_;
+    return writer_.sheet();
   }
 
  private:
@@ -65,43 +40,17 @@ class CardWriter {
     return {place.column, place.line, place.skip_column, place.skip_line, along_line};
   }
 
-  // Digit `digit` of the run with the mark at 0-based `position`.
-  void MarkDigit(const DigitRun& run, int digit, int position) {
-    int column = run.column;
-    int line = run.line;
-    int column_step = (run.skip_column + 1) * signs_.column;
-    int line_step = (run.skip_line + 1) * signs_.line;
-    if (run.along_line) {
-      column += position * column_step;
-      line += digit * line_step;
-    } else {
-      column += digit * column_step;
-      line += position * line_step;
-    }
-    Mark(column, line);
-  }
-
   // Writes one digit of `positions` cells with its mark at `value`, unless
   // a fault says otherwise. `digit_index` names the digit for the faults,
   // `run_digit` places it within the run.
   void WriteDigit(DigitField field, int digit_index, const DigitRun& run, int run_digit,
                   int positions, int value) {
-    const DigitFault* fault = nullptr;
-    for (const DigitFault& f : card_.digit_faults) {
-      if (f.field == field && f.digit == digit_index) fault = &f;
+    DigitMark how = DigitMark::kRight;
+    for (const DigitFault& fault : card_.digit_faults) {
+      if (fault.field != field || fault.digit != digit_index) continue;
+      how = fault.kind == DigitFault::Kind::kBlank ? DigitMark::kBlank : DigitMark::kTwoMarks;
     }
-    if (fault && fault->kind == DigitFault::Kind::kBlank) return;
-    bool markable = value >= 0 && value < positions;
-    if (!fault) {
-      if (markable) MarkDigit(run, run_digit, value);
-      return;
-    }
-    // Two marks: the right one and its neighbour (the first two positions
-    // when the value has no position of its own).
-    if (positions < 2) return;
-    int first = markable ? value : 0;
-    MarkDigit(run, run_digit, first);
-    MarkDigit(run, run_digit, (first + 1) % positions);
+    writer_.WriteDigit(run, run_digit, positions, value, how);
   }
 
   void WriteAbsence() {
@@ -149,8 +98,9 @@ class CardWriter {
   void WriteAnswers() {
     int question_count = std::min(layout_.Item(items::kQuestionCount), kMostQuestions);
     int options = layout_.Setting(items::kOptionCountSetting) == 0 ? 4 : 5;
-    int option_column_step = (layout_.Item(items::kQuestionSkipColumn) + 1) * signs_.column;
-    int option_line_step = (layout_.Item(items::kQuestionSkipLine) + 1) * signs_.line;
+    int option_column_step =
+        (layout_.Item(items::kQuestionSkipColumn) + 1) * writer_.signs().column;
+    int option_line_step = (layout_.Item(items::kQuestionSkipLine) + 1) * writer_.signs().line;
     bool options_along_line = layout_.Setting(items::kAnswerArrangementSetting) == 0;
     int q = 0;
     for (const CellItems& block : items::kAnswerBlocks) {
@@ -159,15 +109,12 @@ class CardWriter {
       int line = layout_.Item(block.line);
       if (column == 0 || line == 0) continue;
       for (int i = 0; i < layout_.Item(items::kQuestionsPerBlock) && q < question_count; ++i) {
-        int answer_set = card_.answers[static_cast<size_t>(q)];
+        uint64_t answer_set = static_cast<unsigned>(card_.answers[static_cast<size_t>(q)]);
         ++q;
-        for (int option = 0; option < options; ++option) {
-          if ((answer_set & (1 << option)) == 0) continue;
-          if (options_along_line) {
-            Mark(column + option * option_column_step, line);
-          } else {
-            Mark(column, line + option * option_line_step);
-          }
+        if (options_along_line) {
+          writer_.MarkRun(column, line, answer_set, options, option_column_step, 0);
+        } else {
+          writer_.MarkRun(column, line, answer_set, options, 0, option_line_step);
         }
         if (options_along_line) {
           line += option_line_step;
@@ -202,6 +149,7 @@ class CardWriter {
     int rows = layout_.Item(point_items.rows);
     int per_row = layout_.Item(point_items.per_row);
     bool rows_along_line = layout_.Setting(items::kScoredArrangementSetting) == 0;
+    const Signs& signs = writer_.signs();
     const auto& marks = integer_part ? card_.integer_point_marks : card_.decimal_point_marks;
 
     int column = start.column;
@@ -212,35 +160,25 @@ class CardWriter {
       int block_line = line;
       for (int i = 0; i < layout_.Item(items::kScoredQuestionsPerBlock) && q < question_count;
            ++i) {
-        uint64_t bits = marks[static_cast<size_t>(q)];
+        writer_.MarkRows(column, line, marks[static_cast<size_t>(q)], rows, per_row, skip_column,
+                         skip_line, rows_along_line);
         ++q;
-        for (int m = 0; m < rows * per_row && m < 64; ++m) {
-          if ((bits & (uint64_t{1} << m)) == 0) continue;
-          int row = m / per_row;
-          int j = m % per_row;
-          if (rows_along_line) {
-            Mark(column + j * (skip_column + 1) * signs_.column, line + row * signs_.line);
-          } else {
-            Mark(column + row * signs_.column, line + j * (skip_line + 1) * signs_.line);
-          }
-        }
         if (rows_along_line) {
-          line += (skip_line + 1) * signs_.line;
+          line += (skip_line + 1) * signs.line;
         } else {
-          column += (skip_column + 1) * signs_.column;
+          column += (skip_column + 1) * signs.column;
         }
       }
-      column = block_column + layout_.Item(items::kScoredBlockColumnMove) * signs_.column;
-      line = block_line + layout_.Item(items::kScoredBlockLineMove) * signs_.line;
+      column = block_column + layout_.Item(items::kScoredBlockColumnMove) * signs.column;
+      line = block_line + layout_.Item(items::kScoredBlockLineMove) * signs.line;
     }
   }
 
-  void Mark(int column, int line) { MarkOnSheet(sheet_, column, line); }
+  void Mark(int column, int line) { writer_.Mark(column, line); }
 
   const LayoutRecord& layout_;
   const StudentCardContent& card_;
-  Signs signs_{};
-  Sheet sheet_;
+  SheetWriter writer_;
 };
 
 }  // namespace
@@ -286,43 +224,26 @@ int PointMarkTenths(const LayoutRecord& layout, bool integer_part, int m) {
 
 namespace {
 
-// Every choice of marks of one part with what it is worth: all subsets where
-// marks add up, else no mark or a single one.
-std::vector<std::pair<uint64_t, int>> PartChoices(const LayoutRecord& layout, bool integer_part) {
+// What the marks of one part are worth; none where the part is not on the card.
+std::vector<int> PartValues(const LayoutRecord& layout, bool integer_part) {
   const PointMarkItems& point_items =
       integer_part ? items::kIntegerPointMarks : items::kDecimalPointMarks;
+  std::vector<int> values;
+  if (layout.Item(point_items.start.column) == 0) return values;
   const int marks = std::clamp(layout.Item(point_items.total), 0, kMostPointMarks);
-  const bool summed = layout.Setting(items::kPointMarksSetting) == 1;
-  std::vector<std::pair<uint64_t, int>> choices = {{0, 0}};
-  if (layout.Item(point_items.start.column) == 0) return choices;
-  if (!summed) {
-    for (int m = 0; m < marks; ++m) {
-      choices.push_back({uint64_t{1} << m, PointMarkTenths(layout, integer_part, m)});
-    }
-    return choices;
-  }
-  for (uint64_t bits = 1; bits < (uint64_t{1} << marks); ++bits) {
-    int value = 0;
-    for (int m = 0; m < marks; ++m) {
-      if (bits & (uint64_t{1} << m)) value += PointMarkTenths(layout, integer_part, m);
-    }
-    choices.push_back({bits, value});
-  }
-  return choices;
+  for (int m = 0; m < marks; ++m) values.push_back(PointMarkTenths(layout, integer_part, m));
+  return values;
 }
 
 }  // namespace
 
 std::optional<std::pair<uint64_t, uint64_t>> PointMarksForScore(const LayoutRecord& layout,
                                                                 int tenths) {
-  const auto integer_choices = PartChoices(layout, true);
-  const auto decimal_choices = PartChoices(layout, false);
-  for (const auto& [integer_marks, integer_value] : integer_choices) {
-    for (const auto& [decimal_marks, decimal_value] : decimal_choices) {
-      if (integer_value + decimal_value == tenths) return std::pair{integer_marks, decimal_marks};
-    }
-  }
-  return std::nullopt;
+  PointMarkValues values;
+  values.integer = PartValues(layout, true);
+  values.decimal = PartValues(layout, false);
+  values.summed = layout.Setting(items::kPointMarksSetting) == 1;
+  return PointMarksFor(values, tenths, INT_MAX);
 }
 
 }  // namespace tallyo::cardgen

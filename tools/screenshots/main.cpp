@@ -13,8 +13,10 @@
 #include <cstdio>
 #include <vector>
 
+#include "app/help_window.h"
 #include "app/main_window.h"
 #include "app/pictures.h"
+#include "app/startup.h"
 #include "app/welcome_panel.h"
 #include "core/card_kinds.h"
 #include "core/record_file.h"
@@ -50,7 +52,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
+  tallyo::TallyoApplication app(argc, argv);  // Korean Qt texts, as in the program
   tallyo::SetUpKoreanFonts();
   const QString folder = QString::fromLocal8Bit(argv[1]);
   if (!QDir().mkpath(folder)) {
@@ -110,7 +112,7 @@ int main(int argc, char** argv) {
     std::vector<std::pair<ButtonGlyph, QString>> buttons;
     for (const tallyo::CardKind& kind : tallyo::kCardKinds) {
       buttons.emplace_back(tallyo::CardGlyph(kind.id),
-                           tallyo::ScreenCaption(tallyo::ReadingScreen(kind.id)));
+                           tallyo::ScreenCaption(tallyo::ScreenKindOf(kind.id)));
     }
     buttons.insert(buttons.end(), {{ButtonGlyph::kSettings, QStringLiteral("환경설정")},
                                    {ButtonGlyph::kQuit, QStringLiteral("종료")},
@@ -166,6 +168,12 @@ int main(int argc, char** argv) {
   QMessageBox box(QMessageBox::Warning, QStringLiteral("확인"),
                   QStringLiteral("프로그램이 실행되고 있습니다"), QMessageBox::Ok);
   Save(box, folder, "message_box");
+  QMessageBox question(QMessageBox::Question, QStringLiteral("저장 확인"),
+                       QStringLiteral("현재 읽은 카드를 저장할까요?"),
+                       QMessageBox::Yes | QMessageBox::No);
+  Save(question, folder, "question_box");
+
+  Save(*tallyo::ShowHelpWindow(QString(), &menu), folder, "help_window");
 
   menu.close();
   return failed ? 1 : 0;
