@@ -40,6 +40,12 @@ class CardGridModel : public QAbstractTableModel {
   // The cards the view knows of (at most the list's count while it changes).
   int CardRows() const { return rows_; }
 
+  // The class of the card in row `row` (1-based).
+  virtual int ClassOf(int row) const = 0;
+  // Whether the class of row `row` differs from the row above, as it does on
+  // the first row: the class then stands out.
+  bool ClassChangesAt(int row) const { return row == 1 || ClassOf(row) != ClassOf(row - 1); }
+
  private:
   void RepaintClassCell(int row);
 

@@ -57,11 +57,6 @@ QVariant ScoreCardGridModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-// The class of a card stands out where it differs from the card above.
-bool ScoreCardGridModel::ClassChangesAt(int row) const {
-  return row == 1 || list_.ClassNo(row) != list_.ClassNo(row - 1);
-}
-
 QVariant ScoreCardGridModel::Foreground(int row, int column) const {
   switch (column) {
     case kScoreClassColumn:

@@ -28,11 +28,11 @@ class ScoreCardGridModel : public CardGridModel {
   int ListColumnCount() const override { return list_.ColumnCount(); }
   QString HeaderText(int column) const override { return FromCp949(list_.ColumnHeader(column)); }
   QString HeaderHint(int column) const override { return FromCp949(list_.CellHint(0, column)); }
+  int ClassOf(int row) const override { return list_.ClassNo(row); }
   QVariant HeaderFont() const override { return font_; }
 
   QVariant Foreground(int row, int column) const;
   QVariant Background(int row, int column) const;
-  bool ClassChangesAt(int row) const;
 
   const ScoreCardList& list_;
   QVariant font_;        // every cell and the header row

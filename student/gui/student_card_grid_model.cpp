@@ -68,11 +68,6 @@ QVariant StudentCardGridModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-// The class of a card stands out where it differs from the card above.
-bool StudentCardGridModel::ClassChangesAt(int row) const {
-  return row == 1 || list_.Card(row).class_no != list_.Card(row - 1).class_no;
-}
-
 QVariant StudentCardGridModel::Foreground(int row, int column) const {
   switch (column) {
     case kStudentClassColumn:

@@ -27,12 +27,12 @@ class StudentCardGridModel : public CardGridModel {
   int ListColumnCount() const override { return list_.ColumnCount(); }
   QString HeaderText(int column) const override { return FromCp949(list_.ColumnHeader(column)); }
   QString HeaderHint(int column) const override { return FromCp949(list_.CellHint(0, column)); }
+  int ClassOf(int row) const override { return list_.Card(row).class_no; }
   QVariant HeaderFont() const override { return fixed_font_; }
 
   QVariant Foreground(int row, int column) const;
   QVariant Font(int row, int column) const;
   QVariant Background(int row, int column) const;
-  bool ClassChangesAt(int row) const;
 
   const StudentCardList& list_;
   QVariant cell_font_;

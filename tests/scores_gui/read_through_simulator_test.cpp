@@ -16,13 +16,6 @@
 namespace tallyo::testing {
 namespace {
 
-// Counts the moments the loop lets window messages run.
-class CountingDialogs : public ScriptedDialogs {
- public:
-  int refreshes = 0;
-  void ProcessPendingEvents() override { ++refreshes; }
-};
-
 class ReadThroughSimulatorTest : public ScoreScreenTest {
  protected:
   void SetUp() override {
@@ -56,19 +49,18 @@ TEST_F(ReadThroughSimulatorTest, StackReachesTheGrids) {
   for (const auto& card : stack) sheets.push_back(cardgen::MarkScoreCard(layout, card.content));
   ReaderSimulator simulator(Reader.type, sheets, Reader.port + 1);
 
-  CountingDialogs counting;  // takes over from the fixture's dialogs
   Show();
   Child<QComboBox>("HakCombo")->setCurrentIndex(1);
   Child<QLineEdit>("GwaEdit")->setText("9");
-  counting.inputs = {"85.5"};
-  counting.yes_no = {false};  // the empty hopper: stop
+  dialogs.inputs = {"85.5"};
+  dialogs.yes_no = {false};  // the empty hopper: stop
   Child<QPushButton>("BitBtn1")->click();
 
-  ASSERT_EQ(counting.shown.size(), 2u);
-  EXPECT_EQ(counting.shown[0].caption, Cp("4번 점수 표기 오류(8*,5)"));
-  EXPECT_TRUE(counting.shown[1].text.ends_with(Cp("카드를 계속 읽을까요?")));
+  ASSERT_EQ(dialogs.shown.size(), 2u);
+  EXPECT_EQ(dialogs.shown[0].caption, Cp("4번 점수 표기 오류(8*,5)"));
+  EXPECT_TRUE(dialogs.shown[1].text.ends_with(Cp("카드를 계속 읽을까요?")));
   // Before the first read, then after each of the four cards.
-  EXPECT_EQ(counting.refreshes, 5);
+  EXPECT_EQ(dialogs.pending_event_runs, 5);
   ASSERT_EQ(screen->cards().Count(), 4);
   QAbstractItemModel* grid = Child<QTableView>("AdvGrid1")->model();
   ASSERT_EQ(grid->rowCount(), 4);
