@@ -150,6 +150,9 @@ bool MeasurePath(const LayoutRecord& layout, int passes, BenchDialogs& dialogs) 
   const CardSelection selection{1, 1, 1, "1"};
   double seconds = 0;
   double accept_seconds = 0;
+  // From the first sheet decoded to the last of a pass: the sheets alone,
+  // without opening the reader and the empty hopper's question.
+  double sheet_to_sheet_seconds = 0;
   int decoded = 0;
   bool complete = true;
   for (int pass = 0; pass < passes; ++pass) {
@@ -157,8 +160,12 @@ bool MeasurePath(const LayoutRecord& layout, int passes, BenchDialogs& dialogs) 
     list.Reset();
     ReadLoopSteps steps;
     steps.column_count = layout.Item(kCardColumnsItem);
+    double first_decode = 0;
+    double last_decode = 0;
     steps.decode_sheet = [&] {
       const double start = bench::SecondsNow();
+      if (list.Count() == 0) first_decode = start;
+      last_decode = start;
       const int result = DecodeScoreCard(DriverSheetMarks(), layout, selection, list);
       accept_seconds += bench::SecondsNow() - start;
       ++decoded;
@@ -167,6 +174,7 @@ bool MeasurePath(const LayoutRecord& layout, int passes, BenchDialogs& dialogs) 
     const double start = bench::SecondsNow();
     complete = RunReadLoop(steps) && complete;
     seconds += bench::SecondsNow() - start;
+    sheet_to_sheet_seconds += last_decode - first_decode;
     complete = complete && list.Count() == cards;
   }
   list.SetObserver(nullptr);
@@ -180,6 +188,11 @@ bool MeasurePath(const LayoutRecord& layout, int passes, BenchDialogs& dialogs) 
       "whole path: wire time of a sheet at 38400 baud %.2f ms (%.0f bytes per sheet); the path "
       "takes %.2f %% of it\n",
       wire_per_sheet * 1e3, wire_bytes / cards, per_sheet / wire_per_sheet * 100);
+  const double steady = sheet_to_sheet_seconds / ((cards - 1) * passes);
+  std::printf(
+      "whole path: sheet to sheet, without opening the reader and the empty hopper: %.1f us per "
+      "sheet, %.2f %% of the wire time\n",
+      steady * 1e6, steady / wire_per_sheet * 100);
   if (!complete || decoded != sheets_read || dialogs.refusals != 0) {
     std::printf("whole path: expected %d sheets and %d cards in the list each pass\n", sheets_read,
                 cards);
