@@ -111,8 +111,9 @@ class ReadingScreen : public WorkingScreen {
   virtual bool SaveCardsFile() = 0;
   // Asks and removes the card in row `row` (1-based).
   virtual void DeleteCardAt(int /*row*/) {}
-  // A selection the boxes accept but the kind cannot read for: false after
-  // telling the user.
+  // Asked once the selection holds, before the reader opens: false (after
+  // telling the user why) when the kind cannot read for this selection or
+  // the screen's layout cannot read a card.
   virtual bool CheckSelection(const CardSelection& /*selection*/) { return true; }
   // Cards between window messages while reading; below 1 counts as 1.
   virtual int RefreshInterval() const { return 1; }

@@ -23,6 +23,8 @@ TFormVlCard2::TFormVlCard2(QWidget* parent)
                     {.subject_box = true,
                      .delete_hint = QStringLiteral("삭제할 학생카드 줄을 미리 클릭 후 [줄 삭제]"),
                      .preview_hint = QStringLiteral("파일로 저장한 학생답안.csv 파일 미리보기"),
+                     .reset_caption = QStringLiteral("초기화"),
+                     .focus_read_after_reset = false,
                      .open_preview =
                          [](QWidget* parent) {
                            TFormVlVelmorEdit review(parent);
