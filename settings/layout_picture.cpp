@@ -4,6 +4,7 @@
 
 #include "answerkey/answer_key_card_decoder.h"
 #include "core/reading_layout.h"
+#include "scores/score_card_reading.h"
 #include "student/student_card_decoder.h"
 
 namespace tallyo {
@@ -65,6 +66,7 @@ std::vector<PictureField> LayoutPictureOf(CardKindId kind, const LayoutRecord& l
       ReadAnswerKeySheet(recorder, reading_copy, selection, kSchoolWithDepartments, false);
       break;
     case CardKindId::kScore:
+      ReadScoreCard(recorder, reading_copy, selection, kSchoolWithDepartments, false);
       break;
   }
   std::vector<PictureField> fields = recorder.fields();

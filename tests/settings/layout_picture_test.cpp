@@ -9,6 +9,7 @@
 #include "answerkey/answer_key_card_decoder.h"
 #include "core/layout_items.h"
 #include "core/reading_layout.h"
+#include "scores/score_card_reading.h"
 #include "student/student_card_decoder.h"
 #include "support/cell_sheet.h"
 #include "tools/demo/demo_program_folder.h"
@@ -164,9 +165,35 @@ TEST(LayoutPicture, FollowsAChangedItem) {
                    .contains(student_items::kSubject.column.number));
 }
 
-// Score cards have no reading walk yet; their picture is empty, not wrong.
-TEST(LayoutPicture, ScoreCardPictureIsEmptyForNow) {
-  EXPECT_TRUE(LayoutPictureOf(CardKindId::kScore, DemoScoreLayout()).empty());
+std::string Describe(const ScoreCardReading& reading) {
+  std::string text = reading.grade + reading.department + reading.subject + reading.class_text +
+                     reading.number_group;
+  for (const ScoreSlotMarks& slot : reading.slot_marks) {
+    text +=
+        std::string{',', slot.integer[0], slot.integer[1], slot.decimal, slot.hundred ? 'H' : '-'};
+  }
+  return text;
+}
+
+TEST(LayoutPicture, ScoreDemoLayoutShowsTheCellsTheReadingAsksAbout) {
+  LayoutRecord layout = DemoScoreLayout();
+  const std::vector<PictureField> picture = LayoutPictureOf(CardKindId::kScore, layout);
+  ClampForReading(layout, CardKindId::kScore);
+
+  CellsAskedSheet asked;
+  ReadScoreCard(asked, layout, kSelection, 1, false);
+  EXPECT_EQ(CellsOf(picture), asked.cells);
+  EXPECT_FALSE(asked.cells.contains(0)) << "cells read before any field was named";
+  EXPECT_FALSE(picture.empty());
+
+  CellSheet blank;
+  CellSheet outside;
+  MarkAllBut(picture, outside);
+  EXPECT_EQ(Describe(ReadScoreCard(outside, layout, kSelection, 1, false)),
+            Describe(ReadScoreCard(blank, layout, kSelection, 1, false)));
+  for (const PictureField& field : picture) {
+    EXPECT_EQ(field.label, kScoreLayoutItems[field.first_item.number - 1].label);
+  }
 }
 
 }  // namespace
