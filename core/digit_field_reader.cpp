@@ -1,5 +1,7 @@
 #include "core/digit_field_reader.h"
 
+#include "core/text_helpers.h"
+
 namespace tallyo {
 
 DigitFieldReader::DigitFieldReader(SheetMarks& marks, int direction, const FieldPlace& field,
@@ -27,6 +29,24 @@ char DigitChar(int position, char first) {
   if (position == -1) return 'B';
   if (position < 0 || position > '9' - first) return '*';
   return static_cast<char>(first + position);
+}
+
+std::string ReadClassText(DigitFieldReader& reader, bool one_digit, int first_digit_marks) {
+  if (one_digit) {
+    const int position = reader.Next(first_digit_marks);
+    if (position >= 10) return position <= 99 ? FormatText("%02d", position) : "**";
+    return {'0', DigitChar(position, '0')};
+  }
+  const char tens = DigitChar(reader.Next(first_digit_marks), '0');
+  return {tens, DigitChar(reader.Next(10), '0')};
+}
+
+std::string ReadDepartmentText(DigitFieldReader& reader, bool two_digits, int count) {
+  if (two_digits) {
+    const char tens = DigitChar(reader.Next(10), '0');
+    return {tens, DigitChar(reader.Next(10), '0')};
+  }
+  return std::string(1, DigitChar(reader.Next(count), '1'));
 }
 
 }  // namespace tallyo

@@ -3,6 +3,8 @@
 // positions run and from which edge of the card the lines are counted.
 #pragma once
 
+#include <string>
+
 #include "core/layout_record.h"
 #include "core/sheet_marks.h"
 
@@ -39,5 +41,16 @@ class DigitFieldReader {
 // Character of a mark position counted from `first`: 'B' for no mark, '*' for
 // several. A position past '9' has no digit and counts as several marks.
 char DigitChar(int position, char first);
+
+// The two characters of a class field, the same on student and score cards.
+// With one digit ("[반] 자리수" 1) the tens are '0' and a position of 10 or
+// more is the class itself ("11" for the twelfth position); otherwise two
+// digits, the first of `first_digit_marks` positions, the second of 10.
+std::string ReadClassText(DigitFieldReader& reader, bool one_digit, int first_digit_marks);
+
+// A department field read from the card: two digits of 10 positions each
+// (the card kind "학과코드 2자리"), or one mark among `count` positions
+// counted from '1'.
+std::string ReadDepartmentText(DigitFieldReader& reader, bool two_digits, int count);
 
 }  // namespace tallyo

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include "core/cp949.h"
@@ -49,12 +50,7 @@ std::string StdioMode(const char* mode) {
   return result;
 }
 
-}  // namespace
-
-FilePtr OpenFileReporting(const FilePath& path, const char* mode) {
-  FilePtr file(OpenSystemFile(path, StdioMode(mode).c_str()));
-  if (file) return file;
-  int error = errno;
+void ReportOpenFailure(const FilePath& path, const char* mode, int error) {
   const char* action = std::strchr(mode, 'w') ? "만들기" : "열기";
   std::string text = path.UserText() + " 파일 " + action +
                      " 실패\n\n1. 해당 파일의 등록정보(속성)에 '읽기전용' 항목이 체크되어 "
@@ -63,6 +59,14 @@ FilePtr OpenFileReporting(const FilePath& path, const char* mode) {
                      "\" < > |\n\n";
   if (error != 0) text += SystemErrorText(error);
   ShowWarning(text);
+}
+
+}  // namespace
+
+FilePtr OpenFileReporting(const FilePath& path, const char* mode) {
+  FilePtr file(OpenSystemFile(path, StdioMode(mode).c_str()));
+  if (file) return file;
+  ReportOpenFailure(path, mode, errno);
   return nullptr;
 }
 
@@ -93,13 +97,51 @@ std::optional<std::vector<std::string>> ReadTextFileLines(const FilePath& path) 
   return SplitLines(ReadAll(file.get()));
 }
 
-TextFileWriter::TextFileWriter(FilePath path) : path_(std::move(path)) {}
+TextFileWriter::TextFileWriter(FilePath path, WriteMode mode)
+    : path_(std::move(path)), mode_(mode) {}
 
-TextFileWriter::~TextFileWriter() = default;
+TextFileWriter::~TextFileWriter() {
+  // Opened but never finished: the new file is not the file asked for.
+  file_.reset();
+  if (!replacement_.empty()) RemoveFile(replacement_);
+}
 
 bool TextFileWriter::Open() {
+  if (mode_ == WriteMode::kReplaceWhenComplete) return OpenReplacement();
   file_ = OpenFileReporting(path_, "wt");
   return file_ != nullptr;
+}
+
+bool TextFileWriter::OpenReplacement() {
+  std::string name = path_.native() + ".XXXXXX";
+  int fd = ::mkstemp(name.data());
+  if (fd < 0) {
+    ReportOpenFailure(path_, "wt", errno);
+    return false;
+  }
+  replacement_ = FilePath(name);
+  // mkstemp makes the file private; it gets the old file's permissions, or
+  // those a new file would get.
+  struct stat old_info;
+  mode_t permissions;
+  if (::stat(path_.c_str(), &old_info) == 0) {
+    permissions = old_info.st_mode & 07777;
+  } else {
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    permissions = 0666 & ~mask;
+  }
+  ::fchmod(fd, permissions);
+  file_.reset(::fdopen(fd, "wb"));
+  if (!file_) {
+    int error = errno;
+    ::close(fd);
+    RemoveFile(replacement_);
+    replacement_ = FilePath();
+    ReportOpenFailure(path_, "wt", error);
+    return false;
+  }
+  return true;
 }
 
 void TextFileWriter::Write(std::string_view text) {
@@ -127,6 +169,11 @@ bool TextFileWriter::Finish() {
   if (error_ == 0 && std::fflush(file) != 0) error_ = errno ? errno : EIO;
   if (error_ == 0 && ::fsync(fileno(file)) != 0 && errno != EINVAL) error_ = errno;
   if (std::fclose(file) != 0 && error_ == 0) error_ = errno ? errno : EIO;
+  if (!replacement_.empty()) {
+    if (error_ == 0 && !ReplaceFile(replacement_, path_)) error_ = errno ? errno : EIO;
+    if (error_ != 0) RemoveFile(replacement_);
+    replacement_ = FilePath();
+  }
   if (error_ != 0) {
     ReportWriteFailure(error_);
     return false;
@@ -141,8 +188,8 @@ void TextFileWriter::ReportWriteFailure(int error) {
               SystemErrorText(error));
 }
 
-bool WriteTextFile(const FilePath& path, std::string_view content) {
-  TextFileWriter writer(path);
+bool WriteTextFile(const FilePath& path, std::string_view content, WriteMode mode) {
+  TextFileWriter writer(path, mode);
   if (!writer.Open()) return false;
   writer.Write(content);
   return writer.Finish();

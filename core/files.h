@@ -50,9 +50,15 @@ std::optional<std::vector<std::string>> ReadTextFileLines(const FilePath& path);
 // (open, write, flush, close) is reported to the user once; `Finish` says
 // whether the whole file reached the disk, and only then may a caller show a
 // completion notice.
+//
+// With kReplaceWhenComplete the text goes to a new file beside `path`, which
+// only a complete, flushed write renames over `path`: a failure on the way
+// leaves the old file as it was (and removes the new one).
+enum class WriteMode { kInPlace, kReplaceWhenComplete };
+
 class TextFileWriter {
  public:
-  explicit TextFileWriter(FilePath path);
+  explicit TextFileWriter(FilePath path, WriteMode mode = WriteMode::kInPlace);
   ~TextFileWriter();
   TextFileWriter(const TextFileWriter&) = delete;
   TextFileWriter& operator=(const TextFileWriter&) = delete;
@@ -64,14 +70,19 @@ class TextFileWriter {
   bool Finish();
 
  private:
+  bool OpenReplacement();
   void ReportWriteFailure(int error);
 
   FilePath path_;
+  WriteMode mode_;
+  // The new file beside path_ while it is being written (replace mode).
+  FilePath replacement_;
   FilePtr file_;
   int error_ = 0;
 };
 
 // The whole text of `content` as a file at `path` through TextFileWriter.
-bool WriteTextFile(const FilePath& path, std::string_view content);
+bool WriteTextFile(const FilePath& path, std::string_view content,
+                   WriteMode mode = WriteMode::kInPlace);
 
 }  // namespace tallyo

@@ -18,11 +18,6 @@ constexpr int32_t kSumBits = 32;
 
 enum class Along { kLines, kColumns };
 
-bool IsMarked(int64_t column, int64_t line) {
-  if (column < 1 || column > kColumns || line < 1 || line > kLines) return false;
-  return Conn().cells[column - 1][line - 1] == 1;
-}
-
 int64_t FloorDiv(int64_t a, int64_t b) {
   return a / b - (a % b != 0 && a < 0);
 }
@@ -38,6 +33,9 @@ void ForEachMarked(int64_t column, int64_t line, int64_t count, int64_t step, Al
                    Visit visit) {
   const int64_t start = along == Along::kLines ? line : column;
   const int64_t limit = along == Along::kLines ? kLines : kColumns;
+  const int64_t fixed = along == Along::kLines ? column : line;
+  const int64_t fixed_limit = along == Along::kLines ? kColumns : kLines;
+  if (fixed < 1 || fixed > fixed_limit) return;
   int64_t first = 0;
   int64_t last = count - 1;
   if (step > 0) {
@@ -46,12 +44,17 @@ void ForEachMarked(int64_t column, int64_t line, int64_t count, int64_t step, Al
   } else if (step < 0) {
     first = std::max(first, CeilDiv(start - limit, -step));
     last = std::min(last, FloorDiv(start - 1, -step));
+  } else if (start < 1 || start > limit) {
+    return;
   }
+  // Every element walked lies in the buffer: its cells are read directly,
+  // which is most of what decoding a sheet costs.
+  const auto& cells = Conn().cells;
   for (int64_t i = first; i <= last; ++i) {
     const int64_t position = start + i * step;
-    const bool marked =
-        along == Along::kLines ? IsMarked(column, position) : IsMarked(position, line);
-    if (marked && !visit(i)) return;
+    const uint8_t cell =
+        along == Along::kLines ? cells[fixed - 1][position - 1] : cells[position - 1][fixed - 1];
+    if (cell == 1 && !visit(i)) return;
   }
 }
 

@@ -181,11 +181,15 @@ int FixedColumnsTableView::FixedWidth() const {
   return width;
 }
 
+// The fixed part shows its column headers exactly when the table does.
 void FixedColumnsTableView::PlaceFixedPart() {
-  fixed_->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
+  const bool headers = !horizontalHeader()->isHidden();
+  const int header_height = headers ? horizontalHeader()->height() : 0;
+  fixed_->horizontalHeader()->setVisible(headers);
+  fixed_->horizontalHeader()->setFixedHeight(header_height);
   QRect cells = viewport()->geometry();
-  fixed_->setGeometry(cells.left() - FixedWidth(), horizontalHeader()->y(), FixedWidth(),
-                      horizontalHeader()->height() + cells.height());
+  fixed_->setGeometry(cells.left() - FixedWidth(), cells.top() - header_height, FixedWidth(),
+                      header_height + cells.height());
 }
 
 // The scrolling cells start where the fixed columns end: those columns never

@@ -101,9 +101,13 @@ ReadingScreen::ReadingScreen(CardKindId kind, const Controls& controls, QWidget*
                          QStringLiteral("화면에 표시된 카드를 모두 삭제 후 다시 읽기"));
   connect(reset_button_, &QPushButton::clicked, this, &ReadingScreen::AskReset);
   if (!controls.preview_hint.isEmpty()) {
-    // The review screens of saved files are not there yet.
     preview_button_ = button("BitBtn6", QStringLiteral("미리보기"), controls.preview_hint);
-    preview_button_->setEnabled(false);
+    has_preview_ = static_cast<bool>(controls.open_preview);
+    preview_button_->setEnabled(has_preview_);
+    if (controls.open_preview) {
+      connect(preview_button_, &QPushButton::clicked, this,
+              [this, open = controls.open_preview] { open(this); });
+    }
   }
 
   total_panel_ = new CountPanel;
@@ -201,6 +205,8 @@ void ReadingScreen::SetButtonsEnabled(bool enabled) {
         static_cast<QWidget*>(reset_button_), static_cast<QWidget*>(delete_button_)}) {
     if (button != nullptr) button->setEnabled(enabled);
   }
+  // The review of saved files only where the screen has one.
+  if (preview_button_ != nullptr && has_preview_) preview_button_->setEnabled(enabled);
 }
 
 void ReadingScreen::ReadCards() {

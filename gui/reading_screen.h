@@ -51,6 +51,9 @@ class ReadingScreen : public WorkingScreen {
     QString preview_hint;     // "미리보기" with this hint; none when empty
     QString reset_caption = QStringLiteral("초기화");
     bool focus_read_after_reset = false;  // else the first selection box left to fill
+    // Opens the review of saved files modally; the button stays disabled
+    // without it.
+    std::function<void(QWidget* parent)> open_preview;
   };
   // What a screen puts into the skeleton.
   struct Parts {
@@ -108,8 +111,9 @@ class ReadingScreen : public WorkingScreen {
   virtual bool SaveCardsFile() = 0;
   // Asks and removes the card in row `row` (1-based).
   virtual void DeleteCardAt(int /*row*/) {}
-  // A selection the boxes accept but the kind cannot read for: false after
-  // telling the user.
+  // Asked once the selection holds, before the reader opens: false (after
+  // telling the user why) when the kind cannot read for this selection or
+  // the screen's layout cannot read a card.
   virtual bool CheckSelection(const CardSelection& /*selection*/) { return true; }
   // Cards between window messages while reading; below 1 counts as 1.
   virtual int RefreshInterval() const { return 1; }
@@ -130,6 +134,7 @@ class ReadingScreen : public WorkingScreen {
   QPushButton* delete_button_ = nullptr;
   QPushButton* reset_button_;
   QPushButton* preview_button_ = nullptr;
+  bool has_preview_ = false;
   QLabel* total_panel_;
   QWidget* wait_bar_;
   QVBoxLayout* body_;

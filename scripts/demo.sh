@@ -3,11 +3,11 @@
 # simulator on a pseudo-terminal as the configured COM port, loaded with a
 # stack of generated cards. Stops the simulator when tallyo exits.
 # Usage: scripts/demo.sh [BUILD_DIR]   (default: build, already built)
-# Environment: DEMO_STACK (student, the default, or answer-key: which cards
-# the reader holds), DEMO_CARDS (default 40 student cards, 12 answer-key
-# cards), DEMO_SEED (default 1), DEMO_FAULTS (share of faulty cards, default
-# 0.15), DEMO_SCHOOL_KIND (0 middle school, 1 high school; used when
-# varnel.cfg is created).
+# Environment: DEMO_STACK (student, the default, answer-key or score: which
+# cards the reader holds), DEMO_CARDS (default 40 student cards, 12
+# answer-key cards, 16 score cards), DEMO_SEED (default 1), DEMO_FAULTS
+# (share of faulty cards, default 0.15), DEMO_SCHOOL_KIND (0 middle school,
+# 1 high school; used when varnel.cfg is created).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
@@ -38,8 +38,13 @@ case $stack in
       --count "${DEMO_CARDS:-12}" --seed "${DEMO_SEED:-1}" --faults "${DEMO_FAULTS:-0.15}" \
       --grade 1 --department 1
     ;;
+  score)
+    "$bin/cardgen" score-stack --folder "$demo" --out "$demo/sample_cards.txt" \
+      --count "${DEMO_CARDS:-16}" --seed "${DEMO_SEED:-1}" --faults "${DEMO_FAULTS:-0.15}" \
+      --grade 1 --department 1 --subject 1 --per-class 30
+    ;;
   *)
-    echo "demo: DEMO_STACK is student or answer-key, not $stack" >&2
+    echo "demo: DEMO_STACK is student, answer-key or score, not $stack" >&2
     exit 1
     ;;
 esac
@@ -61,7 +66,14 @@ for _ in $(seq 50); do [ -e "$device" ] && break; sleep 0.1; done
 export "VARNEL_COM$com=$(readlink -f "$device")"
 
 cards=$(grep -c '^sheet' "$demo/sample_cards.txt")
-if [ "$stack" = answer-key ]; then
+if [ "$stack" = score ]; then
+  cat <<TEXT
+Demo: $cards score cards wait in the simulated reader (type $type, COM$com, $baud baud).
+In tallyo choose "점수카드 읽기", grade 1, subject 01, and press " 카드 읽기";
+some cards are faulty on purpose and raise questions. Save writes the student
+scores file under $demo/VELMOR.
+TEXT
+elif [ "$stack" = answer-key ]; then
   cat <<TEXT
 Demo: $cards answer-key cards wait in the simulated reader (type $type, COM$com, $baud baud).
 In tallyo choose "정답카드 읽기", grade 1 (and department 1 at a high school),

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "core/answer_values.h"
+#include "core/card_header_checks.h"
 #include "core/card_limits.h"
 #include "core/correction_dialogs.h"
 #include "core/messages.h"
@@ -22,22 +23,6 @@ constexpr int kQuestionInOrder = 0;
 constexpr int kQuestionBlankBefore = 1;
 constexpr int kQuestionTooManyMarks = 2;
 
-bool HasUnreadMark(const std::string& text) {
-  return text.find_first_of("B*") != std::string::npos;
-}
-
-// Asks for a class or number until its text is clean and within 1..most;
-// nothing when the user cancels.
-std::optional<int> SettleIdentity(std::string text, int most, const char* caption,
-                                  const char* prompt) {
-  while (HasUnreadMark(text) || LeadingNumber(text) < 1 || LeadingNumber(text) > most) {
-    std::optional<std::string> typed = Corrections().AskCardEdit(caption, prompt);
-    if (!typed) return std::nullopt;
-    text = *typed;
-  }
-  return LeadingNumber(text);
-}
-
 // Asks for a score until a typed value is 0 or more; nothing when cancelled.
 std::optional<int> SettleScore(const DecodedScore& score, const char* caption, const char* prompt) {
   int value = score.value;
@@ -49,31 +34,6 @@ std::optional<int> SettleScore(const DecodedScore& score, const char* caption, c
     faulty = false;
   }
   return value;
-}
-
-bool DiffersFromScreen(const DecodedStudentCard& card, const StudentSelection& selection) {
-  return LeadingNumber(card.grade_text) != selection.grade ||
-         LeadingNumber(card.department_text) != selection.department ||
-         LeadingNumber(card.subject_text) != selection.subject;
-}
-
-bool ConfirmScreenSelection(const DecodedStudentCard& card, const StudentSelection& selection) {
-  std::string text;
-  if (SchoolKind == 0) {
-    text = FormatText(
-        "화면 선택 : %d학년 %02d과목\n\n카드 표기 : %s학년 %s과목\n\n카드 기록을 %d학년 "
-        "%02d과목으로 수정할까요?",
-        selection.grade, selection.subject, card.grade_text.c_str(), card.subject_text.c_str(),
-        selection.grade, selection.subject);
-  } else {
-    text = FormatText(
-        "화면 선택 : %d학년 %d학과 %02d과목\n\n카드 표기 : %s학년 %s학과 %s과목\n\n카드 기록을 "
-        "%d학년 %d학과 %02d과목으로 수정할까요?",
-        selection.grade, selection.department, selection.subject, card.grade_text.c_str(),
-        card.department_text.c_str(), card.subject_text.c_str(), selection.grade,
-        selection.department, selection.subject);
-  }
-  return Dialogs().AskYesNo(text, "수정 확인", MessageIcon::kNone);
 }
 
 std::string TakenNotice(int row, int class_no, int number) {
@@ -177,15 +137,16 @@ int AcceptStudentCard(SheetMarks& marks, StudentCardList& list, const StudentSel
       DecodeStudentCard(marks, layout, selection, SchoolKind, ForceDepartmentOne, reading);
   int question_count = std::min(StudentQuestionCount(layout), list.QuestionCount());
 
-  if (DiffersFromScreen(card, selection) && !ConfirmScreenSelection(card, selection)) {
+  const CardHeaderTexts header{card.grade_text, card.department_text, card.subject_text};
+  if (DiffersFromSelection(header, selection) && !ConfirmSelectionForCard(header, selection)) {
     return RejectCard();
   }
 
   std::optional<int> class_no =
-      SettleIdentity(card.class_text, kMostClasses, "반 오류", "학생의 반을 입력하세요");
+      SettleHeaderNumber(card.class_text, 1, kMostClasses, "반 오류", "학생의 반을 입력하세요");
   if (!class_no) return RejectCard();
-  std::optional<int> number =
-      SettleIdentity(card.number_text, kMostNumbers, "번호 오류", "학생의 번호를 입력하세요");
+  std::optional<int> number = SettleHeaderNumber(card.number_text, 1, kMostNumbers, "번호 오류",
+                                                 "학생의 번호를 입력하세요");
   if (!number) return RejectCard();
 
   if (checking.check_class_change && list.Count() >= 1) {

@@ -50,19 +50,8 @@ class StudentCardReader {
 
   std::string ReadClass() {
     DigitFieldReader reader = Field(items::kIdentityDirectionSetting, items::kClass);
-    int first_count = layout_.Item(items::kClassFirstDigitMarks);
-    std::string text;
-    if (layout_.Item(items::kClassDigits) == 1) {
-      // One digit: the tens are always 0, and a position of 10 or more is the class itself.
-      int position = reader.Next(first_count);
-      if (position >= 10) return position <= 99 ? FormatText("%02d", position) : "**";
-      text += '0';
-      text += DigitChar(position, '0');
-      return text;
-    }
-    text += DigitChar(reader.Next(first_count), '0');
-    text += DigitChar(reader.Next(10), '0');
-    return text;
+    return ReadClassText(reader, layout_.Item(items::kClassDigits) == 1,
+                         layout_.Item(items::kClassFirstDigitMarks));
   }
 
   void ReadAnswers(int question_count, DecodedStudentCard& card) {
@@ -245,12 +234,9 @@ DecodedStudentCard DecodeStudentCard(SheetMarks& marks, const LayoutRecord& layo
   } else {
     DigitFieldReader department =
         reader.Field(items::kIdentityDirectionSetting, items::kDepartment);
-    if (layout.Setting(items::kCardKindSetting) == 1) {
-      card.department_text += DigitChar(department.Next(10), '0');
-      card.department_text += DigitChar(department.Next(10), '0');
-    } else {
-      card.department_text = DigitChar(department.Next(layout.Item(items::kDepartmentCount)), '1');
-    }
+    card.department_text =
+        ReadDepartmentText(department, layout.Setting(items::kCardKindSetting) == 1,
+                           layout.Item(items::kDepartmentCount));
   }
 
   if (options.ignore_subject_code || layout.Item(items::kSubject.column) == 0) {

@@ -132,22 +132,15 @@ void StudentCardList::Reset(int question_count, int score_count) {
     if (IsKeySlot(key)) key_counts_[static_cast<size_t>(key)] = 0;
   }
   count_ = 0;
-  class_count_ = 0;
+  summary_.Clear();
   Changed();
   if (observer_ != nullptr) observer_->CardsReset();
 }
 
-void StudentCardList::AddToClass(int class_no, int delta) {
-  for (int i = 0; i < class_count_; ++i) {
-    if (classes_[static_cast<size_t>(i)].class_no != class_no) continue;
-    classes_[static_cast<size_t>(i)].count += delta;
-    if (observer_ != nullptr) observer_->ClassSummaryChanged(i + 1, false);
-    return;
+void StudentCardList::Tell(ClassSummaryChange change) {
+  if (change.column != 0 && observer_ != nullptr) {
+    observer_->ClassSummaryChanged(change.column, change.added);
   }
-  // Only a card arriving opens a class; one leaving an unlisted class changes nothing.
-  if (delta <= 0 || class_count_ >= static_cast<int>(classes_.size())) return;
-  classes_[static_cast<size_t>(class_count_++)] = {class_no, delta};
-  if (observer_ != nullptr) observer_->ClassSummaryChanged(class_count_, true);
 }
 
 bool StudentCardList::EnterStudentCard(const StudentCardEntry& entry) {
@@ -185,7 +178,7 @@ bool StudentCardList::EnterStudentCard(const StudentCardEntry& entry) {
   count_ = row_number;
   Changed();
   if (observer_ != nullptr) observer_->CardAppended(row_number);
-  AddToClass(card.class_no, 1);
+  Tell(summary_.Add(card.class_no));
   return true;
 }
 
@@ -199,8 +192,8 @@ void StudentCardList::ChangeCardClassNumber(int row_number, int old_class, int n
   if (IsKeySlot(card.Key())) ++key_counts_[static_cast<size_t>(card.Key())];
   Changed();
   if (observer_ != nullptr) observer_->CardChanged(row_number);
-  AddToClass(old_class, -1);
-  AddToClass(new_class, 1);
+  Tell(summary_.Remove(old_class));
+  Tell(summary_.Add(new_class));
 }
 
 int StudentCardList::FindCardRow(int class_no, int number) const {
@@ -221,7 +214,7 @@ void StudentCardList::DeleteRow(int row_number) {
   --count_;
   Changed();
   if (observer_ != nullptr) observer_->CardRemoved(row_number);
-  AddToClass(key / 100, -1);
+  Tell(summary_.Remove(key / 100));
 }
 
 bool AskDeleteStudentCard(StudentCardList& list, int row) {

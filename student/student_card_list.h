@@ -15,6 +15,7 @@
 
 #include "core/absence.h"
 #include "core/card_limits.h"
+#include "core/class_summary.h"
 
 namespace tallyo {
 
@@ -58,11 +59,6 @@ struct StudentCard {
 
   int Key() const { return class_no * 100 + number; }
   bool IsAbsent() const { return absence != kNoAbsence; }
-};
-
-struct ClassCount {
-  int class_no = 0;
-  int count = 0;
 };
 
 // What a view of the list needs to hear about. Rows and summary columns are
@@ -115,9 +111,8 @@ class StudentCardList {
   AnswerCellMark AnswerMark(int row, int column) const;
 
   // Classes in order of first appearance with their card counts.
-  std::span<const ClassCount> ClassSummary() const {
-    return {classes_.data(), static_cast<size_t>(class_count_)};
-  }
+  std::span<const ClassCount> ClassSummary() const { return summary_.Classes(); }
+  const tallyo::ClassSummary& Summary() const { return summary_; }
 
   // Empties the list and the summary; with counts given, the grid's columns change too.
   void Reset();
@@ -140,7 +135,7 @@ class StudentCardList {
   }
 
  private:
-  void AddToClass(int class_no, int delta);
+  void Tell(ClassSummaryChange change);
   void Changed() { ++revision_; }
 
   int question_count_;
@@ -150,8 +145,7 @@ class StudentCardList {
   std::unique_ptr<StudentCard[]> rows_;
   // How many rows hold each key, so a miss in FindCardRow costs nothing.
   std::vector<unsigned short> key_counts_;
-  std::array<ClassCount, 100> classes_{};
-  int class_count_ = 0;
+  tallyo::ClassSummary summary_;
   StudentCardListObserver* observer_ = nullptr;
 };
 

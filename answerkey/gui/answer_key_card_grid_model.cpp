@@ -5,8 +5,6 @@
 #include <QGuiApplication>
 #include <QPalette>
 
-#include "gui/grid_text.h"
-
 namespace tallyo {
 namespace {
 
@@ -26,7 +24,7 @@ QFont GridFont(bool bold) {
 }  // namespace
 
 AnswerKeyCardGridModel::AnswerKeyCardGridModel(const AnswerKeyCardList& list, QObject* parent)
-    : CardListTableModel(list.Count(), list.ColumnCount(), parent),
+    : CardGridModel(kNoClassColumn, list.Count(), list.ColumnCount(), parent),
       list_(list),
       font_(GridFont(false)),
       subject_font_(GridFont(true)) {}
@@ -60,25 +58,6 @@ QVariant AnswerKeyCardGridModel::data(const QModelIndex& index, int role) const 
   }
 }
 
-QVariant AnswerKeyCardGridModel::headerData(int section, Qt::Orientation orientation,
-                                            int role) const {
-  if (orientation != Qt::Horizontal) {
-    return QAbstractTableModel::headerData(section, orientation, role);
-  }
-  switch (role) {
-    case Qt::DisplayRole:
-      return GridText(list_.ColumnHeader(section));
-    case Qt::ToolTipRole:
-      return GridText(list_.CellHint(0, section));
-    case Qt::FontRole:
-      return font_;
-    case Qt::TextAlignmentRole:
-      return int(Qt::AlignCenter);
-    default:
-      return {};
-  }
-}
-
 QVariant AnswerKeyCardGridModel::Foreground(int column) const {
   switch (column) {
     case kAnswerKeyCardTotalColumn:
@@ -97,14 +76,6 @@ QVariant AnswerKeyCardGridModel::Background(int row, int column) const {
   if (list_.HasSeveralOptions(row, column)) return kSeveralOptions;
   if (list_.IsUnansweredBefore(row, column)) return kUnanswered;
   return {};
-}
-
-void AnswerKeyCardGridModel::CardsReset() {
-  ShowReset(list_.Count(), list_.ColumnCount());
-}
-
-void AnswerKeyCardGridModel::CardAppended(int row) {
-  ShowAppended(row);
 }
 
 }  // namespace tallyo

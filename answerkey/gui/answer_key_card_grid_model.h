@@ -5,27 +5,29 @@
 #pragma once
 
 #include "answerkey/answer_key_card_list.h"
-#include "gui/card_list_table_model.h"
+#include "gui/card_grid_model.h"
+#include "gui/grid_text.h"
 
 namespace tallyo {
 
-class AnswerKeyCardGridModel : public CardListTableModel {
+class AnswerKeyCardGridModel : public CardGridModel {
   Q_OBJECT
 
  public:
   explicit AnswerKeyCardGridModel(const AnswerKeyCardList& list, QObject* parent = nullptr);
 
   QVariant data(const QModelIndex& index, int role) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   // Column width in pixels as the grid shows it.
   static int ColumnWidth(int column);
 
-  // Follow the list (called by the list's observer, after the change).
-  void CardsReset();
-  void CardAppended(int row);
-
  private:
+  int ListCount() const override { return list_.Count(); }
+  int ListColumnCount() const override { return list_.ColumnCount(); }
+  QString HeaderText(int column) const override { return GridText(list_.ColumnHeader(column)); }
+  QString HeaderHint(int column) const override { return GridText(list_.CellHint(0, column)); }
+  QVariant HeaderFont() const override { return font_; }
+
   QVariant Foreground(int column) const;
   QVariant Background(int row, int column) const;
 

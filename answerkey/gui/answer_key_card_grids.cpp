@@ -6,7 +6,7 @@
 
 #include "answerkey/gui/answer_key_card_grid_model.h"
 #include "answerkey/gui/answer_key_detail_model.h"
-#include "gui/fixed_columns_table_view.h"
+#include "gui/card_grid_view.h"
 #include "gui/grid_look.h"
 
 namespace tallyo {
@@ -23,12 +23,8 @@ AnswerKeyCardGrids::AnswerKeyCardGrids(AnswerKeyCardList& list,
       card_entered_(std::move(card_entered)),
       card_model_(std::make_unique<AnswerKeyCardGridModel>(list)),
       detail_model_(std::make_unique<AnswerKeyDetailModel>(list)),
-      card_grid_(new FixedColumnsTableView(kFixedCardColumns)),
+      card_grid_(new CardGridView(kFixedCardColumns, QStringLiteral("정답카드 목록"), 11)),
       detail_grid_(new FixedColumnsTableView(1)) {
-  card_grid_->setObjectName(QStringLiteral("AdvGrid1"));
-  card_grid_->setAccessibleName(QStringLiteral("정답카드 목록"));
-  SetGridLook(*card_grid_, kRowHeight);
-  card_grid_->setFont(QFont(QStringLiteral("굴림"), 11));
   card_grid_->setModel(card_model_.get());
 
   detail_grid_->setObjectName(QStringLiteral("AdvGrid2"));
@@ -66,12 +62,7 @@ void AnswerKeyCardGrids::ShowFirstQuestion() {
 
 void AnswerKeyCardGrids::CardsReset() {
   card_model_->CardsReset();
-  for (int column = 0; column < card_model_->columnCount(); ++column) {
-    card_grid_->setColumnWidth(column, AnswerKeyCardGridModel::ColumnWidth(column));
-  }
-  const QModelIndex first = card_model_->index(0, kFixedCardColumns);
-  card_grid_->setCurrentIndex(first);
-  card_grid_->scrollTo(first);
+  card_grid_->ApplyShape(&AnswerKeyCardGridModel::ColumnWidth);
   detail_model_->DetailsChanged();
 }
 

@@ -8,12 +8,12 @@
 #include <memory>
 
 #include "answerkey/answer_key_card_list.h"
+#include "gui/card_grid_view.h"
 
 namespace tallyo {
 
 class AnswerKeyCardGridModel;
 class AnswerKeyDetailModel;
-class FixedColumnsTableView;
 
 class AnswerKeyCardGrids : private AnswerKeyCardListObserver {
  public:
@@ -25,7 +25,7 @@ class AnswerKeyCardGrids : private AnswerKeyCardListObserver {
   AnswerKeyCardGrids& operator=(const AnswerKeyCardGrids&) = delete;
 
   // Views without a parent until the screen places them.
-  FixedColumnsTableView* card_grid() const { return card_grid_; }
+  CardGridView* card_grid() const { return card_grid_; }
   FixedColumnsTableView* detail_grid() const { return detail_grid_; }
 
   // The first question's column current in both grids, in sight.
@@ -40,7 +40,7 @@ class AnswerKeyCardGrids : private AnswerKeyCardListObserver {
   std::function<void(int row)> card_entered_;
   std::unique_ptr<AnswerKeyCardGridModel> card_model_;
   std::unique_ptr<AnswerKeyDetailModel> detail_model_;
-  FixedColumnsTableView* card_grid_;
+  CardGridView* card_grid_;
   FixedColumnsTableView* detail_grid_;
 };
 

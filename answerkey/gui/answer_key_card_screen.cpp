@@ -22,7 +22,8 @@ TFormVlCard1::TFormVlCard1(QWidget* parent)
                      .delete_hint = {},
                      .preview_hint = {},
                      .reset_caption = QStringLiteral(" 초기화"),
-                     .focus_read_after_reset = true},
+                     .focus_read_after_reset = true,
+                     .open_preview = {}},
                     parent),
       list_(std::make_shared<AnswerKeyCardList>(0)),
       grids_(std::make_unique<AnswerKeyCardGrids>(

@@ -20,7 +20,6 @@
 #include "support/temp_folder.h"
 #include "tools/cardgen/student_card_marks.h"
 #include "tools/cardgen/student_card_stack.h"
-#include "varnel.h"
 
 namespace tallyo {
 namespace {
@@ -58,17 +57,7 @@ bool MeasureDecoding(const LayoutRecord& layout, int repeats) {
   options.count = 1;
   options.fault_fraction = 0;
   cardgen::GeneratedCard card = cardgen::GenerateStudentCardStack(layout, options)[0];
-  testing::ReaderSimulator simulator(Reader.type, {cardgen::MarkStudentCard(layout, card.content)},
-                                     Reader.port + 1);
-  char message[VARNEL_MESSAGE_SIZE] = {};
-  if (OmrOpen(VARNEL_CALLER_ID, Reader.type, Reader.port, Reader.speed, Reader.parity,
-              Reader.data_bits, Reader.stop_bits) < 0 ||
-      OmrRead(layout.Item(kCardColumnsItem), message) < 0) {
-    std::printf("decoding: the sheet could not be read\n");
-    OmrClose();
-    return false;
-  }
-  OmrClose();
+  if (!bench::ReadIntoColumnBuffer(cardgen::MarkStudentCard(layout, card.content))) return false;
 
   StudentSelection selection{1, 1, 1, "1"};
   StudentReadingOptions reading;

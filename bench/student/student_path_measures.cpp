@@ -2,7 +2,6 @@
 
 #include <malloc.h>
 #include <sys/resource.h>
-#include <time.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -50,33 +49,10 @@ class EntryCards {
 
 }  // namespace
 
-int LineListWireBytes(const Sheet& sheet) {
-  int bytes = 2 + 9 + 1;
-  for (int column = 1; column <= sheet.columns; ++column) {
-    for (int line = 1; line <= kSheetLines; ++line) bytes += sheet.IsMarked(column, line);
-    bytes += 1;
-  }
-  return bytes;
-}
-
-double SecondsNow() {
-  timespec ts;
-  clock_gettime(CLOCK_MONOTONIC, &ts);
-  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
 LayoutRecord FullStudentLayout() {
   LayoutRecord layout = DemoStudentLayout();
   layout.SetItem(student_items::kScoredQuestionCount, kMostWrittenQuestions);
   return layout;
-}
-
-bool PrepareBenchProgramFolder(const testing::TempFolder& folder) {
-  if (!PrepareDemoProgramFolder(folder.path(), 0)) return false;
-  CardConfig().set_name(folder.File("CARD.CFG"));
-  SchoolKind = 0;
-  InitSettings();
-  return true;
 }
 
 bool BenchDialogs::AskYesNo(const std::string& text, const std::string&, MessageIcon) {
@@ -109,9 +85,7 @@ StudentStackOnReader::StudentStackOnReader(const LayoutRecord& layout, int cards
 }
 
 double StudentStackOnReader::WireSecondsPerSheet() const {
-  const int bits_per_byte = 10;
-  const double baud = 38400;
-  return static_cast<double>(wire_bytes_) / cards_ * bits_per_byte / baud;
+  return WireSeconds(static_cast<double>(wire_bytes_) / cards_);
 }
 
 PathFigures RunStudentPath(const LayoutRecord& layout, StudentCardList& list, StudentListView& view,
@@ -246,20 +220,6 @@ void MeasureMemory(const std::string& label, const ListViewFactory& make_view) {
         heap_full - heap_empty, PeakResidentMegabytes() - peak_before);
     list->SetObserver(nullptr);
   }
-}
-
-bool ParseIntOptions(int argc, char** argv, std::initializer_list<IntOption> options) {
-  if (argc % 2 != 1) return false;
-  for (int i = 1; i + 1 < argc; i += 2) {
-    int value = std::atoi(argv[i + 1]);
-    if (value < 1) return false;
-    auto option = std::find_if(options.begin(), options.end(), [&](const IntOption& o) {
-      return std::strcmp(argv[i], o.name) == 0;
-    });
-    if (option == options.end()) return false;
-    *option->value = value;
-  }
-  return true;
 }
 
 }  // namespace tallyo::bench

@@ -7,11 +7,11 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 
+#include "bench/support/bench_support.h"
 #include "core/layout_record.h"
 #include "student/student_card_list.h"
 #include "support/reader_simulator.h"
@@ -20,20 +20,8 @@
 
 namespace tallyo::bench {
 
-// Bytes on the line for one sheet with a line-list reader: the host's
-// status query and read command, the status byte and one text line per
-// column (a character per mark and CR).
-int LineListWireBytes(const Sheet& sheet);
-
-// Monotonic clock in seconds (<chrono> is out of reach with CP949 literals).
-double SecondsNow();
-
 // The demo layout with all 20 per-question scores: 60 questions, 20 scores.
 LayoutRecord FullStudentLayout();
-
-// The demo program folder in `folder` with its reader settings in force and
-// no departments. False when it could not be written.
-bool PrepareBenchProgramFolder(const testing::TempFolder& folder);
 
 // Answers every question without a person: a duplicate card is refused and
 // reading goes on after it (the list can hold only 30 classes x 75 numbers,
@@ -117,14 +105,5 @@ void MeasureEntering(const std::string& label, const ListViewFactory& make_view,
 
 // Prints the heap and peak resident memory a full list with its view adds.
 void MeasureMemory(const std::string& label, const ListViewFactory& make_view);
-
-// A whole-number command-line option of a benchmark ("--cards 30").
-struct IntOption {
-  const char* name;
-  int* value;
-};
-// Reads "--name value" pairs into the named options (each value at least 1);
-// false on an unknown name, a missing value or a value below 1.
-bool ParseIntOptions(int argc, char** argv, std::initializer_list<IntOption> options);
 
 }  // namespace tallyo::bench

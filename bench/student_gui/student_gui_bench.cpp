@@ -30,9 +30,9 @@
 #include "core/card_limits.h"
 #include "core/ini_file.h"
 #include "core/record_file.h"
+#include "gui/class_summary_model.h"
 #include "gui/fixed_columns_table_view.h"
 #include "gui/korean_fonts.h"
-#include "student/gui/class_summary_model.h"
 #include "student/gui/student_card_grid_model.h"
 #include "student/gui/student_card_grids.h"
 #include "student/gui/student_card_screen.h"
@@ -57,7 +57,7 @@ class GuiBenchDialogs : public bench::BenchDialogs {
 class GridModels : public bench::StudentListView {
  public:
   GridModels(const StudentCardList& list, int refresh_interval)
-      : grid(list), summary(list), refresh_interval_(refresh_interval) {}
+      : grid(list), summary(list.Summary()), refresh_interval_(refresh_interval) {}
 
   void CardsReset() override {
     grid.CardsReset();

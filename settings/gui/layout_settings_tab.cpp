@@ -12,6 +12,7 @@
 
 #include "gui/fixed_columns_table_view.h"
 #include "gui/qt_text.h"
+#include "settings/gui/layout_picture_view.h"
 
 namespace tallyo {
 namespace {
@@ -95,6 +96,7 @@ LayoutSettingsTab::LayoutSettingsTab(SettingsModel& settings, const CardKind& ki
     int index = static_cast<int>(i);
     connect(combo, &QComboBox::activated, this, [this, index](int position) {
       settings_.SetLayoutSettingPosition(kind_.id, index, position);
+      picture_->Refresh();
       emit Changed();
     });
     int row = index / 3;
@@ -119,7 +121,10 @@ LayoutSettingsTab::LayoutSettingsTab(SettingsModel& settings, const CardKind& ki
   buttons->addStretch();
   layout->addLayout(buttons);
 
+  // Made before the selectors can be changed; placed beside the table below.
+  picture_ = new LayoutPictureView(settings_, kind_);
   model_ = new LayoutTableModel(settings_, kind_, this);
+  connect(model_, &LayoutTableModel::ItemChanged, picture_, &LayoutPictureView::Refresh);
   connect(model_, &LayoutTableModel::ItemChanged, this, &LayoutSettingsTab::Changed);
   auto* table = new LayoutTableView(2);
   table_ = table;
@@ -140,7 +145,14 @@ LayoutSettingsTab::LayoutSettingsTab(SettingsModel& settings, const CardKind& ki
       "QTableView::item { background: palette(base); }"
       "QTableView::item:selected, QTableView::item:focus { background: yellow; color: black; "
       "border: 2px outset palette(light); }"));
-  layout->addWidget(table, 1);
+  connect(table->selectionModel(), &QItemSelectionModel::currentChanged, picture_,
+          [this](const QModelIndex& current) {
+            picture_->HighlightItem(LayoutTableModel::ItemOfRow(current.row()));
+          });
+  auto* table_and_picture = new QHBoxLayout;
+  table_and_picture->addWidget(table);
+  table_and_picture->addWidget(picture_, 1);
+  layout->addLayout(table_and_picture, 1);
 }
 
 void LayoutSettingsTab::ShowLoaded() {
@@ -149,6 +161,7 @@ void LayoutSettingsTab::ShowLoaded() {
     selectors_[i]->setCurrentIndex(settings_.LayoutSettingPosition(kind_.id, static_cast<int>(i)));
   }
   model_->Reload();
+  picture_->Refresh();
 }
 
 void LayoutSettingsTab::EndEditing() {

@@ -1,5 +1,6 @@
 // A layout tab of the settings screen: the kind's layout settings as
-// drop-down lists above its table of layout items.
+// drop-down lists above its table of layout items, and the picture of the
+// layout beside the table.
 #pragma once
 
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "core/card_kinds.h"
+#include "settings/gui/layout_picture_view.h"
 #include "settings/gui/layout_table_model.h"
 #include "settings/settings_model.h"
 
@@ -24,6 +26,7 @@ class LayoutSettingsTab : public QWidget {
   // Ends any cell editing, keeping what was typed.
   void EndEditing();
   QTableView* table() const { return table_; }
+  LayoutPictureView* picture() const { return picture_; }
 
  signals:
   void Changed();
@@ -34,6 +37,7 @@ class LayoutSettingsTab : public QWidget {
   std::vector<QComboBox*> selectors_;
   LayoutTableModel* model_;
   QTableView* table_;
+  LayoutPictureView* picture_;
 };
 
 }  // namespace tallyo

@@ -45,6 +45,10 @@ TFormVlData::TFormVlData(QWidget* parent)
   tabs_->setCurrentIndex(kFirstLayoutTab);
 }
 
+TFormVlData::~TFormVlData() {
+  delete tabs_;
+}
+
 void TFormVlData::FormShow() {
   LoadAllSettings();
   reader_tab_->FirstTestButton()->setFocus();

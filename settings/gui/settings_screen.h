@@ -18,6 +18,9 @@ class TFormVlData : public WorkingScreen {
 
  public:
   explicit TFormVlData(QWidget* parent = nullptr);
+  // The tabs go first: an open cell editor writes its value into the
+  // settings as it closes, so the settings must outlive it.
+  ~TFormVlData() override;
 
   void FormShow() override;
   void FormClose() override;

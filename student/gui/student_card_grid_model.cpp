@@ -24,7 +24,7 @@ QFont BoldFont(QFont font) {
 }  // namespace
 
 StudentCardGridModel::StudentCardGridModel(const StudentCardList& list, QObject* parent)
-    : CardListTableModel(list.Count(), list.ColumnCount(), parent),
+    : CardGridModel(kStudentClassColumn, list.Count(), list.ColumnCount(), parent),
       list_(list),
       cell_font_(QFont(QStringLiteral("굴림"), 10)),
       fixed_font_(QFont(QStringLiteral("굴림"), 11)),
@@ -68,29 +68,6 @@ QVariant StudentCardGridModel::data(const QModelIndex& index, int role) const {
   }
 }
 
-QVariant StudentCardGridModel::headerData(int section, Qt::Orientation orientation,
-                                          int role) const {
-  if (orientation != Qt::Horizontal)
-    return QAbstractTableModel::headerData(section, orientation, role);
-  switch (role) {
-    case Qt::DisplayRole:
-      return FromCp949(list_.ColumnHeader(section));
-    case Qt::ToolTipRole:
-      return FromCp949(list_.CellHint(0, section));
-    case Qt::FontRole:
-      return fixed_font_;
-    case Qt::TextAlignmentRole:
-      return int(Qt::AlignCenter);
-    default:
-      return {};
-  }
-}
-
-// The class of a card stands out where it differs from the card above.
-bool StudentCardGridModel::ClassChangesAt(int row) const {
-  return row == 1 || list_.Card(row).class_no != list_.Card(row - 1).class_no;
-}
-
 QVariant StudentCardGridModel::Foreground(int row, int column) const {
   switch (column) {
     case kStudentClassColumn:
@@ -125,40 +102,6 @@ QVariant StudentCardGridModel::Background(int row, int column) const {
       break;
   }
   return {};
-}
-
-void StudentCardGridModel::CardsReset() {
-  ShowReset(list_.Count(), list_.ColumnCount());
-}
-
-void StudentCardGridModel::CardAppended(int row) {
-  ShowAppended(row);
-}
-
-void StudentCardGridModel::CardChanged(int row) {
-  emit dataChanged(index(row - 1, 0), index(row - 1, columns_ - 1));
-  RepaintClassCell(row + 1);
-}
-
-void StudentCardGridModel::CardRemoved(int row) {
-  if (rows_ > 1) {
-    beginRemoveRows({}, row - 1, row - 1);
-    --rows_;
-    endRemoveRows();
-    // Later rows are renumbered, and the row now at `row` has a new row above.
-    if (row <= rows_) emit dataChanged(index(row - 1, 0), index(rows_ - 1, kStudentClassColumn));
-  } else {
-    // With one card the grid keeps its row, cleared.
-    rows_ = 0;
-    emit dataChanged(index(0, 0), index(0, columns_ - 1));
-  }
-}
-
-void StudentCardGridModel::RepaintClassCell(int row) {
-  if (row >= 1 && row <= rows_) {
-    QModelIndex cell = index(row - 1, kStudentClassColumn);
-    emit dataChanged(cell, cell);
-  }
 }
 
 }  // namespace tallyo

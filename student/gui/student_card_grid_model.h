@@ -1,41 +1,38 @@
 // The card grid (AdvGrid1) of the student card screen as a table model over
 // the student card list: it holds no texts of its own and answers each
-// cell's text, colours, font and hint when the view paints it. Qt row i is
-// list row i + 1; with no card the grid keeps one empty row.
+// cell's text, colours, font and hint when the view paints it.
 #pragma once
 
 #include <QFont>
 
-#include "gui/card_list_table_model.h"
-
+#include "gui/card_grid_model.h"
+#include "gui/qt_text.h"
 #include "student/student_card_list.h"
 
 namespace tallyo {
 
-class StudentCardGridModel : public CardListTableModel {
+class StudentCardGridModel : public CardGridModel {
   Q_OBJECT
 
  public:
   explicit StudentCardGridModel(const StudentCardList& list, QObject* parent = nullptr);
 
   QVariant data(const QModelIndex& index, int role) const override;
-  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
   // Column width in pixels as the grid shows it.
   static int ColumnWidth(int column);
 
-  // Follow the list (called by the list's observer, after the change).
-  void CardsReset();
-  void CardAppended(int row);
-  void CardChanged(int row);
-  void CardRemoved(int row);
-
  private:
+  int ListCount() const override { return list_.Count(); }
+  int ListColumnCount() const override { return list_.ColumnCount(); }
+  QString HeaderText(int column) const override { return FromCp949(list_.ColumnHeader(column)); }
+  QString HeaderHint(int column) const override { return FromCp949(list_.CellHint(0, column)); }
+  int ClassOf(int row) const override { return list_.Card(row).class_no; }
+  QVariant HeaderFont() const override { return fixed_font_; }
+
   QVariant Foreground(int row, int column) const;
   QVariant Font(int row, int column) const;
   QVariant Background(int row, int column) const;
-  bool ClassChangesAt(int row) const;
-  void RepaintClassCell(int row);
 
   const StudentCardList& list_;
   QVariant cell_font_;

@@ -1,17 +1,13 @@
 #include "student/gui/student_card_grids.h"
 
-#include <QHeaderView>
-
-#include "gui/fixed_columns_table_view.h"
-#include "gui/grid_cell_delegate.h"
-#include "gui/grid_look.h"
-#include "student/gui/class_summary_model.h"
+#include "gui/card_grid_view.h"
+#include "gui/class_summary_grid.h"
 #include "student/gui/student_card_grid_model.h"
 
 namespace tallyo {
 namespace {
 
-constexpr int kFixedCardColumns = 6;  // the first non-fixed column is the current one
+constexpr int kFixedCardColumns = 6;
 
 }  // namespace
 
@@ -19,29 +15,8 @@ StudentCardGrids::StudentCardGrids(StudentCardList& list, std::function<void(int
     : list_(list),
       card_entered_(std::move(card_entered)),
       card_model_(std::make_unique<StudentCardGridModel>(list)),
-      summary_model_(std::make_unique<ClassSummaryModel>(list)),
-      card_grid_(new FixedColumnsTableView(kFixedCardColumns)),
-      summary_grid_(new QTableView) {
-  summary_grid_->setObjectName(QStringLiteral("AdvGrid2"));
-  summary_grid_->setAccessibleName(QStringLiteral("반별 입력 현황"));
-  summary_grid_->setModel(summary_model_.get());
-  summary_grid_->setItemDelegate(new GridCellDelegate(summary_grid_));
-  summary_grid_->horizontalHeader()->hide();
-  summary_grid_->verticalHeader()->hide();
-  summary_grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  summary_grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  summary_grid_->setWordWrap(false);
-  summary_grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  summary_grid_->setSelectionMode(QAbstractItemView::NoSelection);
-  summary_grid_->setFocusPolicy(Qt::NoFocus);
-  summary_grid_->verticalHeader()->setDefaultSectionSize(30);
-  summary_grid_->horizontalHeader()->setDefaultSectionSize(45);
-  summary_grid_->setFixedHeight(2 * 30 + 2 * summary_grid_->frameWidth());
-
-  card_grid_->setObjectName(QStringLiteral("AdvGrid1"));
-  card_grid_->setAccessibleName(QStringLiteral("학생카드 목록"));
-  SetGridLook(*card_grid_, 22);
-  card_grid_->setFont(QFont(QStringLiteral("굴림"), 10));
+      card_grid_(new CardGridView(kFixedCardColumns, QStringLiteral("학생카드 목록"), 10)),
+      summary_grid_(new ClassSummaryGrid(list.Summary())) {
   card_grid_->setModel(card_model_.get());
 
   list_.SetObserver(this);
@@ -54,21 +29,10 @@ StudentCardGrids::~StudentCardGrids() {
   delete summary_grid_;
 }
 
-void StudentCardGrids::ApplyShape() {
-  for (int column = 0; column < card_model_->columnCount(); ++column) {
-    card_grid_->setColumnWidth(column, StudentCardGridModel::ColumnWidth(column));
-  }
-  QModelIndex first = card_model_->index(0, kFixedCardColumns);
-  card_grid_->setCurrentIndex(first);
-  card_grid_->scrollTo(first);
-  summary_grid_->setColumnWidth(0, 125);
-  summary_grid_->setCurrentIndex(summary_model_->index(1, 1));
-}
-
 void StudentCardGrids::CardsReset() {
   card_model_->CardsReset();
-  summary_model_->SummaryReset();
-  ApplyShape();
+  summary_grid_->SummaryReset();
+  card_grid_->ApplyShape(&StudentCardGridModel::ColumnWidth);
 }
 
 void StudentCardGrids::CardAppended(int row) {
@@ -85,7 +49,7 @@ void StudentCardGrids::CardRemoved(int row) {
 }
 
 void StudentCardGrids::ClassSummaryChanged(int column, bool added) {
-  summary_model_->ClassChanged(column, added);
+  summary_grid_->ClassChanged(column, added);
 }
 
 void StudentCardGrids::ShowCard(int row) {

@@ -3,16 +3,15 @@
 // They follow the list as its observer and pass every entered card on.
 #pragma once
 
-#include <QTableView>
 #include <functional>
 #include <memory>
 
+#include "gui/card_grid_view.h"
+#include "gui/class_summary_grid.h"
 #include "student/student_card_list.h"
 
 namespace tallyo {
 
-class ClassSummaryModel;
-class FixedColumnsTableView;
 class StudentCardGridModel;
 
 class StudentCardGrids : public StudentCardListObserver {
@@ -25,8 +24,8 @@ class StudentCardGrids : public StudentCardListObserver {
   StudentCardGrids& operator=(const StudentCardGrids&) = delete;
 
   // Views without a parent until the screen places them.
-  FixedColumnsTableView* card_grid() const { return card_grid_; }
-  QTableView* summary_grid() const { return summary_grid_; }
+  CardGridView* card_grid() const { return card_grid_; }
+  ClassSummaryGrid* summary_grid() const { return summary_grid_; }
 
   // StudentCardListObserver
   void CardsReset() override;
@@ -37,15 +36,11 @@ class StudentCardGrids : public StudentCardListObserver {
   void ShowCard(int row) override;
 
  private:
-  // Column widths and the current cells after the list was emptied.
-  void ApplyShape();
-
   StudentCardList& list_;
   std::function<void(int row)> card_entered_;
   std::unique_ptr<StudentCardGridModel> card_model_;
-  std::unique_ptr<ClassSummaryModel> summary_model_;
-  FixedColumnsTableView* card_grid_;
-  QTableView* summary_grid_;
+  CardGridView* card_grid_;
+  ClassSummaryGrid* summary_grid_;
 };
 
 }  // namespace tallyo

@@ -9,6 +9,7 @@
 #include "core/card_kinds.h"
 #include "core/reading_layout.h"
 #include "gui/selection_boxes.h"
+#include "student/gui/student_answers_review_screen.h"
 #include "student/gui/student_card_grids.h"
 #include "student/gui/student_options_panel.h"
 #include "student/student_answers_file.h"
@@ -21,7 +22,14 @@ TFormVlCard2::TFormVlCard2(QWidget* parent)
     : ReadingScreen(CardKindId::kStudent,
                     {.subject_box = true,
                      .delete_hint = QStringLiteral("삭제할 학생카드 줄을 미리 클릭 후 [줄 삭제]"),
-                     .preview_hint = QStringLiteral("파일로 저장한 학생답안.csv 파일 미리보기")},
+                     .preview_hint = QStringLiteral("파일로 저장한 학생답안.csv 파일 미리보기"),
+                     .reset_caption = QStringLiteral("초기화"),
+                     .focus_read_after_reset = false,
+                     .open_preview =
+                         [](QWidget* parent) {
+                           TFormVlVelmorEdit review(parent);
+                           review.exec();
+                         }},
                     parent),
       list_(std::make_shared<StudentCardList>(0, 0)),
       options_panel_(new StudentOptionsPanel),

@@ -6,30 +6,21 @@
 
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <string>
-
 #include "answerkey/gui/answer_key_card_screen.h"
 #include "core/card_kinds.h"
 #include "core/layout_record.h"
 #include "core/record_file.h"
 #include "core/settings.h"
-#include "support/screen_test_app.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_folder.h"
+#include "support/reading_screen_fixture.h"
 #include "tools/demo/demo_program_folder.h"
 
 namespace tallyo::testing {
 
-class AnswerKeyScreenTest : public ::testing::Test {
+class AnswerKeyScreenTest : public ReadingScreenTest<TFormVlCard1> {
  protected:
-  static void SetUpTestSuite() { EnsureScreenTestApp(); }
-
   void SetUp() override {
-    saved_school_kind_ = SchoolKind;
-    saved_force_ = ForceDepartmentOne;
+    ReadingScreenTest::SetUp();
     SchoolKind = 1;
-    ForceDepartmentOne = false;
     CardConfig().set_name(folder.File("CARD.CFG"));
     ASSERT_EQ(WriteLayoutRecord(DemoReaderSettings().bytes.data(), kReaderSettingsRecord), 1);
     ASSERT_EQ(WriteLayoutRecord(DemoAnswerKeyLayout().bytes.data(),
@@ -39,36 +30,13 @@ class AnswerKeyScreenTest : public ::testing::Test {
   }
 
   void TearDown() override {
-    screen.reset();
+    ReadingScreenTest::TearDown();
     CardConfig().Close();
-    SchoolKind = saved_school_kind_;
-    ForceDepartmentOne = saved_force_;
     Reader = ReaderSettings{};
   }
 
   // A new screen, shown as the main window shows it.
-  TFormVlCard1& Show() {
-    screen = std::make_unique<TFormVlCard1>();
-    screen->resize(1200, 700);
-    screen->show();
-    screen->FormShow();
-    return *screen;
-  }
-
-  template <typename T>
-  T* Child(const char* name) {
-    T* widget = screen->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-  }
-
-  ScriptedDialogs dialogs;
-  TempFolder folder;
-  std::unique_ptr<TFormVlCard1> screen;
-
- private:
-  int saved_school_kind_ = 0;
-  bool saved_force_ = false;
+  TFormVlCard1& Show() { return ReadingScreenTest::Show(1200, 700); }
 };
 
 }  // namespace tallyo::testing

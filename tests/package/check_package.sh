@@ -54,7 +54,9 @@ icon=$(sed -n 's/^Icon=//p' "$desktop")
 [ -e "$root/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no icon named $icon"
 
 # The program finds the driver library beside itself, wherever the folder is.
-ldd "$root$program_dir/tallyo" | grep -q "libvarnel.so => $root$program_dir/libvarnel.so" ||
+# (ldd's whole output first: grep -q leaving early would make pipefail see a SIGPIPE.)
+libraries=$(ldd "$root$program_dir/tallyo")
+grep -qF "libvarnel.so => $root$program_dir/libvarnel.so" <<<"$libraries" ||
   fail "the packaged program does not find the packaged libvarnel.so"
 
 # The maintainer scripts on a scratch root (dpkg's DPKG_ROOT): the group, the

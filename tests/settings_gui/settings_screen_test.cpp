@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -19,6 +20,7 @@
 #include "core/cp949.h"
 #include "core/record_file.h"
 #include "core/settings.h"
+#include "settings/gui/layout_picture_view.h"
 #include "support/reader_simulator.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -205,6 +207,57 @@ TEST_F(SettingsScreenTest, OneSheetTestShowsItsMarksInTheGrid) {
   EXPECT_EQ(Child<QLabel>("LabelCardCount")->text(), QStringLiteral("1 매"));
   Child<QPushButton>("Button1")->click();
   EXPECT_EQ(Child<QLabel>("LabelCardCount")->text(), QString());
+}
+
+// Beside each layout table a picture of the layout; an item typed into the
+// table moves its field at once, and the field of the row being edited is
+// the highlighted one.
+TEST_F(SettingsScreenTest, LayoutPictureFollowsTheTable) {
+  Show();
+  struct Picture {
+    const char* table;
+    const char* name;
+  };
+  for (Picture p :
+       {Picture{"OvcTable2", "학생카드 배치도"}, Picture{"OvcTable3", "정답카드 배치도"}}) {
+    LayoutPictureView* picture = nullptr;
+    for (auto* view : screen->findChildren<LayoutPictureView*>()) {
+      if (view->accessibleName() == QString::fromUtf8(p.name)) picture = view;
+    }
+    ASSERT_NE(picture, nullptr) << p.name;
+    EXPECT_TRUE(picture->isVisibleTo(Child<QTableView>(p.table)->parentWidget())) << p.name;
+  }
+
+  LayoutPictureView* picture = nullptr;
+  for (auto* view : screen->findChildren<LayoutPictureView*>()) {
+    if (view->accessibleName() == QStringLiteral("학생카드 배치도")) picture = view;
+  }
+  ASSERT_NE(picture, nullptr);
+  // Digits down the column from the start line (the fixture's direction may
+  // lead off the card).
+  screen->settings().SetLayoutSettingPosition(CardKindId::kStudent,
+                                              student_items::kIdentityDirectionSetting.index, 0);
+  // A card of 45 columns with the grade field starting at column 10, line 5.
+  auto* table = Child<QTableView>("OvcTable2");
+  auto set_item = [&](int item, int value) {
+    ASSERT_TRUE(table->model()->setData(table->model()->index(item - 1, 2), value, Qt::EditRole));
+  };
+  set_item(1, 45);
+  set_item(17, 10);
+  set_item(18, 5);
+  table->setCurrentIndex(table->model()->index(17, 2));  // item 18, the grade's start line
+  EXPECT_EQ(picture->columns(), 45);
+  ASSERT_GE(picture->highlighted(), 0);
+  const PictureField& grade = picture->fields()[static_cast<size_t>(picture->highlighted())];
+  EXPECT_EQ(grade.first_item.number, 17);
+  ASSERT_FALSE(grade.cells.empty());
+  EXPECT_EQ(grade.cells.front(), (PictureCell{10, 5}));
+  const QImage before = picture->grab().toImage();
+
+  set_item(17, 20);
+  const PictureField& moved = picture->fields()[static_cast<size_t>(picture->highlighted())];
+  EXPECT_EQ(moved.cells.front(), (PictureCell{20, 5}));
+  EXPECT_NE(picture->grab().toImage(), before);
 }
 
 }  // namespace

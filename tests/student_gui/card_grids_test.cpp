@@ -1,4 +1,5 @@
 // The card grid and the class summary grid over the student card list.
+#include <QApplication>
 #include <QColor>
 #include <QFont>
 #include <QHeaderView>
@@ -202,6 +203,21 @@ TEST_F(CardGridsTest, DeletingTheOnlyCardLeavesOneEmptyRow) {
   EXPECT_EQ(Summary(0, 1), "05반");
   EXPECT_EQ(Summary(1, 1), "0");
   EXPECT_FALSE(Child<QWidget>("GwaEdit")->isEnabled());  // the selection stays locked
+}
+
+// In a window 1280 pixels wide the 30 classes do not fit beside the total:
+// the summary grid stays within the window and scrolls the class just met
+// into sight.
+TEST_F(CardGridsTest, ThirtyClassesStayWithinReach) {
+  screen->resize(1280, 600);
+  for (int class_no = 1; class_no <= 30; ++class_no) Enter(class_no, 1, {}, 0);
+  QApplication::processEvents();
+  auto* summary_grid = Child<QTableView>("AdvGrid2");
+  const QPoint right_edge = summary_grid->mapTo(screen.get(), summary_grid->rect().topRight());
+  EXPECT_LE(right_edge.x(), screen->width());
+  const QRect last = summary_grid->visualRect(summary->index(1, 30));
+  EXPECT_TRUE(summary_grid->viewport()->rect().contains(last)) << last.x();
+  EXPECT_EQ(Summary(0, 30), "30반");
 }
 
 }  // namespace

@@ -20,13 +20,6 @@
 namespace tallyo::testing {
 namespace {
 
-// Counts the moments the loop lets window messages run.
-class CountingDialogs : public ScriptedDialogs {
- public:
-  int refreshes = 0;
-  void ProcessPendingEvents() override { ++refreshes; }
-};
-
 // Does what a question asks for (plugs the reader back in, say) before the
 // scripted answer.
 class ActingDialogs : public ScriptedDialogs {
@@ -98,18 +91,17 @@ TEST_F(ReadThroughSimulatorTest, StackReachesTheGridsWithARepaintEveryRCards) {
   }
   ReaderSimulator simulator(Reader.type, sheets, Reader.port + 1);
 
-  CountingDialogs counting;  // takes over from the fixture's dialogs
   Show();
   Child<QComboBox>("HakCombo")->setCurrentIndex(1);
   Child<QLineEdit>("GwaEdit")->setText("9");
   Child<QLineEdit>("Edit1")->setText("5");
-  counting.yes_no = {false};  // the empty hopper: stop
+  dialogs.yes_no = {false};  // the empty hopper: stop
   Child<QPushButton>("BitBtn1")->click();
 
-  ASSERT_EQ(counting.shown.size(), 1u) << Cp949ToUtf8(counting.shown[0].text);
-  EXPECT_TRUE(counting.shown[0].text.ends_with(Cp("카드를 계속 읽을까요?")));
+  ASSERT_EQ(dialogs.shown.size(), 1u) << Cp949ToUtf8(dialogs.shown[0].text);
+  EXPECT_TRUE(dialogs.shown[0].text.ends_with(Cp("카드를 계속 읽을까요?")));
   // Before the first read, then after cards 5 and 10.
-  EXPECT_EQ(counting.refreshes, 3);
+  EXPECT_EQ(dialogs.pending_event_runs, 3);
   ASSERT_EQ(screen->cards().Count(), 12);
   QAbstractItemModel* grid = Child<QTableView>("AdvGrid1")->model();
   EXPECT_EQ(grid->rowCount(), 12);

@@ -61,7 +61,7 @@ TEST_F(ReadingAndClosingTest, ButtonsStayDisabledWhileTheLoopRuns) {
   Child<QLineEdit>("GwaEdit")->setText("7");
   std::vector<bool> enabled_inside;
   reader.on_read = [&](std::string& message) {
-    for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn4", "BitBtn5"}) {
+    for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn4", "BitBtn5", "BitBtn6"}) {
       enabled_inside.push_back(Enabled(name));
     }
     Child<QPushButton>("BitBtn1")->click();  // no second loop starts
@@ -71,7 +71,7 @@ TEST_F(ReadingAndClosingTest, ButtonsStayDisabledWhileTheLoopRuns) {
   dialogs.yes_no = {false};
   Child<QPushButton>("BitBtn1")->click();
 
-  EXPECT_EQ(enabled_inside, std::vector<bool>(4, false));
+  EXPECT_EQ(enabled_inside, std::vector<bool>(5, false));
   EXPECT_EQ(reader.opens, 1);
   EXPECT_EQ(reader.closes, 1);
   EXPECT_EQ(reader.column_count, kColumnCount);
@@ -80,7 +80,7 @@ TEST_F(ReadingAndClosingTest, ButtonsStayDisabledWhileTheLoopRuns) {
   for (const char* name : {"BitBtn1", "BitBtn2", "BitBtn4", "BitBtn5"}) {
     EXPECT_TRUE(Enabled(name)) << name;
   }
-  EXPECT_FALSE(Enabled("BitBtn6"));  // no review screen yet
+  EXPECT_TRUE(Enabled("BitBtn6"));  // the review of saved files, again after reading
   EXPECT_EQ(screen->selection().grade, 1);
   EXPECT_EQ(screen->selection().department, 1);
   EXPECT_EQ(screen->selection().department_text, "01");

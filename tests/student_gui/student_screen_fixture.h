@@ -6,32 +6,24 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 
 #include "core/card_kinds.h"
 #include "core/layout_items.h"
 #include "core/layout_record.h"
 #include "core/record_file.h"
-#include "core/settings.h"
 #include "student/gui/student_card_screen.h"
-#include "support/screen_test_app.h"
-#include "support/scripted_dialogs.h"
-#include "support/temp_folder.h"
+#include "support/reading_screen_fixture.h"
 
 namespace tallyo::testing {
 
-class StudentScreenTest : public ::testing::Test {
+class StudentScreenTest : public ReadingScreenTest<TFormVlCard2> {
  protected:
   static constexpr int kColumnCount = 40;  // layout item 1
 
-  static void SetUpTestSuite() { EnsureScreenTestApp(); }
-
   void SetUp() override {
-    saved_school_kind_ = SchoolKind;
-    saved_force_ = ForceDepartmentOne;
+    ReadingScreenTest::SetUp();
     SchoolKind = 1;
-    ForceDepartmentOne = false;
     WriteStudentLayout(10, 2);
     CardConfig().set_name(folder.File("CARD.CFG"));
   }
@@ -49,36 +41,6 @@ class StudentScreenTest : public ::testing::Test {
               records.begin() + (record - 1) * kRecordSize);
     folder.Write("CARD.CFG", records);
   }
-
-  void TearDown() override {
-    screen.reset();
-    SchoolKind = saved_school_kind_;
-    ForceDepartmentOne = saved_force_;
-  }
-
-  // A new screen, shown as the main window shows it.
-  TFormVlCard2& Show() {
-    screen = std::make_unique<TFormVlCard2>();
-    screen->resize(1000, 600);
-    screen->show();
-    screen->FormShow();
-    return *screen;
-  }
-
-  template <typename T>
-  T* Child(const char* name) {
-    T* widget = screen->findChild<T*>(QString::fromLatin1(name));
-    EXPECT_NE(widget, nullptr) << name;
-    return widget;
-  }
-
-  ScriptedDialogs dialogs;
-  TempFolder folder;
-  std::unique_ptr<TFormVlCard2> screen;
-
- private:
-  int saved_school_kind_ = 0;
-  bool saved_force_ = false;
 };
 
 }  // namespace tallyo::testing

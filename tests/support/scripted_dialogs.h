@@ -45,6 +45,8 @@ class ScriptedDialogs : public UserDialogs, public CorrectionDialogs {
 
   std::vector<ShownDialog> shown;
   std::vector<FileDialogRequest> file_requests;
+  // Times the logic let pending window messages run.
+  int pending_event_runs = 0;
 
   // Texts of every dialog shown, in order.
   std::vector<std::string> Texts() const;
@@ -57,6 +59,7 @@ class ScriptedDialogs : public UserDialogs, public CorrectionDialogs {
                                       const std::string& default_text) override;
   std::optional<FilePath> AskOpenFile(const FileDialogRequest& request) override;
   std::optional<FilePath> AskSaveFile(const FileDialogRequest& request) override;
+  void ProcessPendingEvents() override { ++pending_event_runs; }
 
   // CorrectionDialogs
   std::optional<std::string> AskCardEdit(const std::string& caption,

@@ -1,5 +1,5 @@
-// cardgen: prepares a demo program folder and writes student and
-// answer-key cards - seeded random stacks or one card of given contents - as
+// cardgen: prepares a demo program folder and writes student, answer-key
+// and score cards - seeded random stacks or one card of given contents - as
 // sheet files for the reader simulator.
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +15,7 @@
 #include "core/record_file.h"
 #include "tools/cardgen/answer_key_commands.h"
 #include "tools/cardgen/command_line.h"
+#include "tools/cardgen/score_commands.h"
 #include "tools/cardgen/student_card_marks.h"
 #include "tools/cardgen/student_card_stack.h"
 #include "tools/demo/demo_program_folder.h"
@@ -302,6 +303,7 @@ int main(int argc, char** argv) {
   if (args.empty()) {
     std::fputs(kUsage, stderr);
     std::fputs(tallyo::cardgen::kAnswerKeyUsage, stderr);
+    std::fputs(tallyo::cardgen::kScoreUsage, stderr);
     return 2;
   }
   std::string command = args.front();
@@ -311,7 +313,10 @@ int main(int argc, char** argv) {
   if (command == "card") return Card(args);
   if (command == "answer-key-stack") return tallyo::cardgen::AnswerKeyStackCommand(args);
   if (command == "answer-key-card") return tallyo::cardgen::AnswerKeyCardCommand(args);
+  if (command == "score-stack") return tallyo::cardgen::ScoreStackCommand(args);
+  if (command == "score-card") return tallyo::cardgen::ScoreCardCommand(args);
   std::fputs(kUsage, stderr);
   std::fputs(tallyo::cardgen::kAnswerKeyUsage, stderr);
+  std::fputs(tallyo::cardgen::kScoreUsage, stderr);
   return 2;
 }

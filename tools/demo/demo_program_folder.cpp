@@ -144,7 +144,7 @@ LayoutRecord DemoScoreLayout() {
   layout.At(items::kGrade, 2, 48);
   layout.At(items::kClass, 3, 48).Set(items::kClassDigits, 2).Set(items::kClassFirstDigitMarks, 3);
   layout.At(items::kSubject, 7, 48).Set(items::kSubjectFirstDigitMarks, 10);
-  layout.At(items::kNumberGroup, 10, 48).Set(items::kNumberGroupMarks, 4);
+  layout.At(items::kNumberGroup, 10, 48).Set(items::kNumberGroupMarks, 5);
   // 20 students, 4 columns apart: tens, units, tenths, hundred mark; two
   // blocks of 10 from lines 36 and 24.
   layout.Set(items::kStudentsPerCard, 20).Set(items::kStudentColumnMove, 4);

@@ -30,7 +30,8 @@ LayoutRecord DemoStudentLayout();
 LayoutRecord DemoAnswerKeyLayout();
 
 // A score card for 20 students of one class: grade, class, subject code and
-// a number group of 4 marks (students 1-20, 21-40, ...) in the top rows, then
+// a number group of 5 marks (students 1-20, 21-40, 41-60, 61-75, and a fifth
+// that starts beyond any class) in the top rows, then
 // two blocks of 10 students, each with two integer digits, a decimal digit
 // and a hundred mark.
 LayoutRecord DemoScoreLayout();

@@ -27,6 +27,7 @@
 #include "gui/card_edit_dialog.h"
 #include "gui/card_modify_dialog.h"
 #include "gui/korean_fonts.h"
+#include "scores/gui/score_card_screen.h"
 #include "tools/demo/demo_program_folder.h"
 
 namespace {
@@ -103,8 +104,33 @@ int main(int argc, char** argv) {
       card.written_points = {30, 45, 0, 10, 20};
       tallyo::EnterAnswerKeyCard(answer_keys->cards(), card);
     }
+    Save(menu, folder, "main_window_answer_key_screen");
+    // Emptied again, so that leaving the screen asks nothing.
+    answer_keys->cards().Reset();
   }
-  Save(menu, folder, "main_window_answer_key_screen");
+
+  // The score card screen with the demo score layout and a few cards.
+  {
+    tallyo::LayoutRecord layout = tallyo::DemoScoreLayout();
+    tallyo::RecordFile file(tallyo::ProgramPath("CARD.CFG"), tallyo::kRecordSize,
+                            layout.bytes.data());
+    file.Open();
+    file.WriteRecord(tallyo::CardKindOf(tallyo::CardKindId::kScore).record);
+    file.Close();
+  }
+  menu.findChild<QAbstractButton*>(QStringLiteral("VlCard3"))->click();
+  if (auto* scores = dynamic_cast<tallyo::TFormVlCard3*>(menu.current_screen())) {
+    std::array<int, 20> values{};
+    for (int card = 0; card < 5; ++card) {
+      for (int slot = 0; slot < 20; ++slot) {
+        values[static_cast<size_t>(slot)] =
+            slot % 7 == 3 ? -1 : (card * 20 + slot * 37) % 101 * 100;
+      }
+      const int group = card % 2;
+      scores->cards().EnterScoreCard({1 + card / 2, group * 20 + 1, group * 20 + 20, values});
+    }
+  }
+  Save(menu, folder, "main_window_score_screen");
 
   // Every picture button in its four states, one row per state.
   {

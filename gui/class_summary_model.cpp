@@ -1,4 +1,4 @@
-#include "student/gui/class_summary_model.h"
+#include "gui/class_summary_model.h"
 
 #include <QColor>
 #include <QGuiApplication>
@@ -8,10 +8,10 @@
 
 namespace tallyo {
 
-ClassSummaryModel::ClassSummaryModel(const StudentCardList& list, QObject* parent)
+ClassSummaryModel::ClassSummaryModel(const ClassSummary& summary, QObject* parent)
     : QAbstractTableModel(parent),
-      list_(list),
-      classes_(static_cast<int>(list.ClassSummary().size())),
+      summary_(summary),
+      classes_(summary.Size()),
       cell_font_(QStringLiteral("굴림"), 12),
       fixed_font_(QStringLiteral("굴림"), 11) {
   cell_font_.setBold(true);
@@ -35,9 +35,9 @@ QVariant ClassSummaryModel::data(const QModelIndex& index, int role) const {
         return index.row() == 0 ? QStringLiteral("카드 읽은 매수")
                                 : QStringLiteral("반별 입력 현황");
       }
-      auto summary = list_.ClassSummary();
-      if (index.column() > static_cast<int>(summary.size())) return QString();
-      const ClassCount& entry = summary[static_cast<size_t>(index.column() - 1)];
+      auto classes = summary_.Classes();
+      if (index.column() > static_cast<int>(classes.size())) return QString();
+      const ClassCount& entry = classes[static_cast<size_t>(index.column() - 1)];
       return index.row() == 0 ? QStringLiteral("%1반").arg(entry.class_no, 2, 10, QLatin1Char('0'))
                               : QString::number(entry.count);
     }
@@ -56,7 +56,7 @@ QVariant ClassSummaryModel::data(const QModelIndex& index, int role) const {
 
 void ClassSummaryModel::SummaryReset() {
   beginResetModel();
-  classes_ = static_cast<int>(list_.ClassSummary().size());
+  classes_ = summary_.Size();
   endResetModel();
 }
 

@@ -1,0 +1,83 @@
+#include "gui/card_grid_model.h"
+
+#include <algorithm>
+
+namespace tallyo {
+
+CardGridModel::CardGridModel(int class_column, int cards, int columns, QObject* parent)
+    : QAbstractTableModel(parent), class_column_(class_column), rows_(cards), columns_(columns) {}
+
+int CardGridModel::rowCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : std::max(rows_, 1);
+}
+
+int CardGridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : columns_;
+}
+
+QVariant CardGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal) {
+    return QAbstractTableModel::headerData(section, orientation, role);
+  }
+  switch (role) {
+    case Qt::DisplayRole:
+      return HeaderText(section);
+    case Qt::ToolTipRole:
+      return HeaderHint(section);
+    case Qt::FontRole:
+      return HeaderFont();
+    case Qt::TextAlignmentRole:
+      return int(Qt::AlignCenter);
+    default:
+      return {};
+  }
+}
+
+void CardGridModel::CardsReset() {
+  beginResetModel();
+  rows_ = ListCount();
+  columns_ = ListColumnCount();
+  endResetModel();
+}
+
+void CardGridModel::CardAppended(int row) {
+  if (row > 1) {
+    beginInsertRows({}, row - 1, row - 1);
+    rows_ = row;
+    endInsertRows();
+  } else {
+    // The first card fills the grid's empty row.
+    rows_ = row;
+    emit dataChanged(index(0, 0), index(0, columns_ - 1));
+  }
+}
+
+void CardGridModel::CardChanged(int row) {
+  emit dataChanged(index(row - 1, 0), index(row - 1, columns_ - 1));
+  RepaintClassCell(row + 1);
+}
+
+void CardGridModel::CardRemoved(int row) {
+  if (rows_ > 1) {
+    beginRemoveRows({}, row - 1, row - 1);
+    --rows_;
+    endRemoveRows();
+    // Later rows are renumbered, and the row now at `row` has a new row above.
+    if (row <= rows_) {
+      emit dataChanged(index(row - 1, 0), index(rows_ - 1, std::max(class_column_, 0)));
+    }
+  } else {
+    // With one card the grid keeps its row, cleared.
+    rows_ = 0;
+    emit dataChanged(index(0, 0), index(0, columns_ - 1));
+  }
+}
+
+void CardGridModel::RepaintClassCell(int row) {
+  if (class_column_ != kNoClassColumn && row >= 1 && row <= rows_) {
+    QModelIndex cell = index(row - 1, class_column_);
+    emit dataChanged(cell, cell);
+  }
+}
+
+}  // namespace tallyo

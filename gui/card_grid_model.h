@@ -1,0 +1,61 @@
+// What the card grid models of the reading screens share: a table model over
+// a screen's card list with one row per card (Qt row i is list row i + 1)
+// and one empty row while the list holds none, which follows the list as
+// cards come, change and go. A kind's model answers the cells; a kind whose
+// cards carry no class has no class column.
+#pragma once
+
+#include <QAbstractTableModel>
+
+namespace tallyo {
+
+class CardGridModel : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  // The header row: the column's header text and hint, centred, in the
+  // plain fixed font.
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+  // Follow the list (called by the list's observer, after the change).
+  void CardsReset();
+  void CardAppended(int row);
+  void CardChanged(int row);
+  void CardRemoved(int row);
+
+ protected:
+  static constexpr int kNoClassColumn = -1;
+
+  // `class_column`: the column whose look depends on the row above, or
+  // kNoClassColumn; the list holds `cards` cards in `columns` columns.
+  CardGridModel(int class_column, int cards, int columns, QObject* parent);
+
+  // The list's cards and columns now.
+  virtual int ListCount() const = 0;
+  virtual int ListColumnCount() const = 0;
+  // The header text, hint and font of a column.
+  virtual QString HeaderText(int column) const = 0;
+  virtual QString HeaderHint(int column) const = 0;
+  virtual QVariant HeaderFont() const = 0;
+
+  // The cards the view knows of (at most the list's count while it changes).
+  int CardRows() const { return rows_; }
+
+  // The class of the card in row `row` (1-based); without a class column
+  // every card is in one class.
+  virtual int ClassOf(int /*row*/) const { return 0; }
+  // Whether the class of row `row` differs from the row above, as it does on
+  // the first row: the class then stands out.
+  bool ClassChangesAt(int row) const { return row == 1 || ClassOf(row) != ClassOf(row - 1); }
+
+ private:
+  void RepaintClassCell(int row);
+
+  int class_column_;
+  int rows_ = 0;
+  int columns_ = 0;
+};
+
+}  // namespace tallyo
