@@ -34,6 +34,16 @@ class FixedPartSpace : public QHeaderView {
   int width_ = 0;
 };
 
+// Where the rows were scrolled to the end, a model that holds back rows
+// gives more.
+void FetchMoreAtEnd(QTableView& view, int value) {
+  QAbstractItemModel* model = view.model();
+  if (model != nullptr && value == view.verticalScrollBar()->maximum() &&
+      model->canFetchMore(view.rootIndex())) {
+    model->fetchMore(view.rootIndex());
+  }
+}
+
 // The fixed part, painting only new rows as the scrolling part does.
 class FixedPart : public QTableView {
  public:
@@ -48,6 +58,16 @@ class FixedPart : public QTableView {
       updateGeometries();
     } else {
       QTableView::doItemsLayout();
+    }
+  }
+
+ protected:
+  // As the scrolling part's.
+  void verticalScrollbarValueChanged(int value) override {
+    if (viewport()->underMouse()) {
+      QTableView::verticalScrollbarValueChanged(value);
+    } else {
+      FetchMoreAtEnd(*this, value);
     }
   }
 
@@ -204,6 +224,17 @@ bool FixedColumnsTableView::LengthenRowRange() {
   const QSignalBlocker quiet(rows);
   rows->setRange(0, maximum);
   return true;
+}
+
+// The plain view asks the display where the pointer is, to light the cell
+// under it: a round trip to the display for every card that scrolls into
+// sight while a stack is read. Only a pointer over the cells needs that.
+void FixedColumnsTableView::verticalScrollbarValueChanged(int value) {
+  if (viewport()->underMouse()) {
+    QTableView::verticalScrollbarValueChanged(value);
+  } else {
+    FetchMoreAtEnd(*this, value);
+  }
 }
 
 // A cell of the fixed part is always in sight; scrolling sideways to it

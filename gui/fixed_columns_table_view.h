@@ -44,6 +44,7 @@ class FixedColumnsTableView : public QTableView {
  protected:
   void updateGeometries() override;
   void doItemsLayout() override;
+  void verticalScrollbarValueChanged(int value) override;
 
  private:
   void MatchColumns();

@@ -87,7 +87,10 @@ TEST(ReaderFaultsTest, AReaderThatSendsMoreThanAskedFailsThatSheetOnlyAndTheNext
   };
   const Case cases[] = {
       {7, 205, 2400, kRunOnText},  // 160 column lines more
-      {1, 80, 2400, kRunOnText},   // 8 blocks for 5
+      // Bytes that gather between two looks at the line show no pause: the
+      // surplus must still be seen.
+      {7, 205, 38400, kRunOnText},
+      {1, 80, 2400, kRunOnText},  // 8 blocks for 5
       // 150 columns are cut at the 140 the reply can hold, which is already
       // a count that differs.
       {5, 150, 9600, "읽기 실패 - 타이밍마크 갯수 다름 (요청=45개, 수신=140개)"},
