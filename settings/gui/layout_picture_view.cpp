@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <utility>
 
 #include "gui/qt_text.h"
 #include "settings/reader_test.h"
@@ -65,6 +66,16 @@ void LayoutPictureView::HighlightItem(LayoutItem item) {
   }
 }
 
+void LayoutPictureView::SetMarks(MarkQuery marks) {
+  marks_ = std::move(marks);
+  update();
+}
+
+bool LayoutPictureView::ShowsMarkAt(int column, int line) const {
+  return marks_ && column >= 1 && column <= columns_ && line >= 1 && line <= lines_ &&
+         marks_(column, line);
+}
+
 void LayoutPictureView::showEvent(QShowEvent* event) {
   // The reader type may have changed on the reader tab meanwhile.
   Refresh();
@@ -117,6 +128,18 @@ void LayoutPictureView::paintEvent(QPaintEvent*) {
     painter.drawText(bounds.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop,
                      painter.fontMetrics().elidedText(
                          label, Qt::ElideRight, std::max(1, static_cast<int>(bounds.width()))));
+  }
+
+  // Over the fields, so a mark outside every field stands out on the bare grid.
+  if (!marks_) return;
+  const double radius = std::max(1.5, std::min(cell_width, cell_height) * 0.3);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(Qt::black);
+  for (int column = 1; column <= columns_; ++column) {
+    for (int line = 1; line <= lines_; ++line) {
+      if (!ShowsMarkAt(column, line)) continue;
+      painter.drawEllipse(cell_rect(PictureCell{column, line}).center(), radius, radius);
+    }
   }
 }
 

@@ -1,10 +1,13 @@
 // The card as the reader sees it, beside a layout table: the grid of the
 // card's columns and the reader's lines with every field of the layout as a
 // coloured, labelled region at the cells the decoder reads. The field of the
-// table row being edited is drawn stronger.
+// table row being edited is drawn stronger. The marks of the last sheet of
+// the reader test are dotted over it, so one sees whether they fall inside
+// the fields.
 #pragma once
 
 #include <QWidget>
+#include <functional>
 #include <vector>
 
 #include "core/card_kinds.h"
@@ -23,6 +26,14 @@ class LayoutPictureView : public QWidget {
   void Refresh();
   // The table row of `item` is being edited: its field is highlighted.
   void HighlightItem(LayoutItem item);
+  // Whether the test sheet has a mark at column, line (both 1-based).
+  using MarkQuery = std::function<bool(int column, int line)>;
+  // Where the view asks for the test sheet's marks; it draws none without.
+  void SetMarks(MarkQuery marks);
+  // The test sheet's marks changed: they are drawn again.
+  void MarksChanged() { update(); }
+  // Whether a mark is drawn at column, line: marked and inside the grid.
+  bool ShowsMarkAt(int column, int line) const;
 
   int columns() const { return columns_; }
   int lines() const { return lines_; }
@@ -40,6 +51,7 @@ class LayoutPictureView : public QWidget {
   const SettingsModel& settings_;
   const CardKind& kind_;
   std::vector<PictureField> fields_;
+  MarkQuery marks_;
   int columns_ = 1;
   int lines_ = 12;
   LayoutItem highlighted_item_{0};

@@ -180,6 +180,7 @@ void ReaderSettingsTab::RedrawTest() {
   sheet_counter_->setText(FromCp949(test_.CounterText()));
   sheet_counter_->repaint();
   mark_grid_->viewport()->repaint();
+  emit TestRedrawn();
 }
 
 }  // namespace tallyo

@@ -25,9 +25,13 @@ class ReaderSettingsTab : public QWidget {
   void ShowLoaded();
   // The widget that takes the focus when the screen opens.
   QWidget* FirstTestButton() const { return first_test_button_; }
+  // The reader test with the marks of the last sheet shown.
+  const ReaderTest& test() const { return test_; }
 
  signals:
   void Changed();
+  // The test's counter or marks changed.
+  void TestRedrawn();
 
  private:
   void ChangeReaderType();

@@ -27,6 +27,12 @@ TFormVlData::TFormVlData(QWidget* parent)
   for (const CardKind& kind : kCardKinds) {
     auto* tab = new LayoutSettingsTab(settings_, kind);
     layout_tabs_.push_back(tab);
+    // The last test sheet's marks over the layout picture, read from the reader tab.
+    LayoutPictureView* picture = tab->picture();
+    picture->SetMarks(
+        [this](int column, int line) { return reader_tab_->test().IsMarked(column, line); });
+    connect(reader_tab_, &ReaderSettingsTab::TestRedrawn, picture,
+            &LayoutPictureView::MarksChanged);
     tabs_->addTab(tab, FromCp949(kind.settings_tab_caption));
   }
   // The import of an older program's settings comes with the layout files.

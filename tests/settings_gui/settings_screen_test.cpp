@@ -209,6 +209,61 @@ TEST_F(SettingsScreenTest, OneSheetTestShowsItsMarksInTheGrid) {
   EXPECT_EQ(Child<QLabel>("LabelCardCount")->text(), QString());
 }
 
+// The last test sheet's marks are dotted over every layout picture at their
+// cells (none past the card's width), and go when the test clears its marks
+// (a new reader type).
+TEST_F(SettingsScreenTest, LayoutPicturesShowTheTestSheetsMarks) {
+  std::vector<Sheet> sheets(1);
+  sheets[0].columns = 90;
+  const PictureCell marked[] = {{5, 1}, {9, 3}, {11, 12}, {80, 2}};
+  for (PictureCell cell : marked) sheets[0].Mark(cell.column, cell.line);
+  ReaderSimulator reader(1, sheets);
+  Show();
+  auto pictures = screen->findChildren<LayoutPictureView*>();
+  ASSERT_FALSE(pictures.empty());
+  std::vector<QImage> before;
+  for (LayoutPictureView* picture : pictures) {
+    EXPECT_FALSE(picture->ShowsMarkAt(5, 1));
+    before.push_back(picture->grab().toImage());
+  }
+
+  Child<QPushButton>("BitBtn1")->click();
+  ASSERT_TRUE(dialogs.shown.empty());
+  for (qsizetype i = 0; i < pictures.size(); ++i) {
+    LayoutPictureView* picture = pictures[i];
+    SCOPED_TRACE(picture->accessibleName().toStdString());
+    bool any_shown = false;
+    for (PictureCell cell : marked) {
+      bool on_card = cell.column <= picture->columns() && cell.line <= picture->lines();
+      EXPECT_EQ(picture->ShowsMarkAt(cell.column, cell.line), on_card)
+          << cell.column << "," << cell.line;
+      any_shown = any_shown || on_card;
+    }
+    ASSERT_TRUE(any_shown);
+    for (PictureCell cell : {PictureCell{6, 1}, PictureCell{5, 2}, PictureCell{9, 4}}) {
+      EXPECT_FALSE(picture->ShowsMarkAt(cell.column, cell.line));
+    }
+    const QImage after = picture->grab().toImage();
+    EXPECT_NE(after, before[static_cast<size_t>(i)]);
+    // The dot sits at the middle of its cell: column 1 at the left, line 1 at the bottom.
+    auto middle = [&](PictureCell cell) {
+      const double width = static_cast<double>(picture->width() - 1) / picture->columns();
+      const double height = static_cast<double>(picture->height() - 1) / picture->lines();
+      return QPoint(static_cast<int>((cell.column - 0.5) * width),
+                    static_cast<int>((picture->lines() - cell.line + 0.5) * height));
+    };
+    EXPECT_EQ(after.pixelColor(middle({5, 1})), QColor(Qt::black));
+    EXPECT_NE(after.pixelColor(middle({6, 1})), QColor(Qt::black));
+  }
+
+  auto* reader_type = Child<QComboBox>("ComboBox1");
+  reader_type->setCurrentIndex(2);
+  emit reader_type->activated(2);
+  for (LayoutPictureView* picture : pictures) {
+    for (PictureCell cell : marked) EXPECT_FALSE(picture->ShowsMarkAt(cell.column, cell.line));
+  }
+}
+
 // Beside each layout table a picture of the layout; an item typed into the
 // table moves its field at once, and the field of the row being edited is
 // the highlighted one.
