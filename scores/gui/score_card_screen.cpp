@@ -14,6 +14,7 @@
 #include "gui/qt_text.h"
 #include "gui/selection_boxes.h"
 #include "scores/gui/score_card_grids.h"
+#include "scores/gui/student_scores_review_screen.h"
 #include "scores/score_card_decoder.h"
 #include "scores/score_card_reading.h"
 #include "scores/score_kinds.h"
@@ -28,7 +29,11 @@ TFormVlCard3::TFormVlCard3(QWidget* parent)
                      .preview_hint = QStringLiteral("파일로 저장한 학생점수.csv 파일 미리보기"),
                      .reset_caption = QStringLiteral("초기화"),
                      .focus_read_after_reset = false,
-                     .open_preview = {}},
+                     .open_preview =
+                         [](QWidget* parent) {
+                           TFormVlVelmorEdit2 review(parent);
+                           review.exec();
+                         }},
                     parent),
       list_(std::make_shared<ScoreCardList>(0)),
       score_kind_box_(new QGroupBox),

@@ -85,7 +85,7 @@ TEST_F(ScoreScreenGridsTest, ShapeOfAnEmptyScreen) {
   EXPECT_EQ(screen->ScoreKind(), 0);
   EXPECT_EQ(Child<QPushButton>("BitBtn5")->toolTip(), "삭제할 카드 줄을 미리 클릭 후 [줄 삭제]");
   EXPECT_EQ(Child<QPushButton>("BitBtn6")->toolTip(), "파일로 저장한 학생점수.csv 파일 미리보기");
-  EXPECT_FALSE(Child<QPushButton>("BitBtn6")->isEnabled());
+  EXPECT_TRUE(Child<QPushButton>("BitBtn6")->isEnabled());  // opens the review
   EXPECT_EQ(Summary(0, 0), "카드 읽은 매수");
   EXPECT_EQ(Summary(1, 0), "반별 입력 현황");
 }
