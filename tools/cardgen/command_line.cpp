@@ -16,6 +16,25 @@ bool ParseInt(const char* text, long low, long high, int& value) {
   return true;
 }
 
+std::optional<bool> ParseStackOption(const std::string& name, const char* value, int& count,
+                                     uint64_t& seed, double& fault_fraction) {
+  if (name == "--count") return ParseInt(value, 0, 100000, count);
+  if (name == "--seed") {
+    int number = 0;
+    if (!ParseInt(value, 0, 2147483647, number)) return false;
+    seed = static_cast<uint64_t>(number);
+    return true;
+  }
+  if (name == "--faults") {
+    char* end = nullptr;
+    const double share = std::strtod(value, &end);
+    if (end == value || *end != '\0' || !(share >= 0 && share <= 1)) return false;
+    fault_fraction = share;
+    return true;
+  }
+  return std::nullopt;
+}
+
 bool ParseTenths(const std::string& text, int& tenths) {
   size_t point = text.find('.');
   std::string whole = text.substr(0, point);

@@ -2,6 +2,8 @@
 // layout from a program folder and writing the sheets.
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,17 @@ namespace tallyo::cardgen {
 
 // A whole decimal number in low..high.
 bool ParseInt(const char* text, long low, long high, int& value);
+
+// The options every stack command takes: --count (0..100000), --seed and
+// --faults (a share 0..1). Nothing when `name` is none of them, else whether
+// its value was good.
+std::optional<bool> ParseStackOption(const std::string& name, const char* value, int& count,
+                                     uint64_t& seed, double& fault_fraction);
+template <typename StackOptions>
+std::optional<bool> ParseStackOption(const std::string& name, const char* value,
+                                     StackOptions& options) {
+  return ParseStackOption(name, value, options.count, options.seed, options.fault_fraction);
+}
 
 // Points with at most one decimal ("12", "12.5") in tenths, at most 999.9.
 bool ParseTenths(const std::string& text, int& tenths);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -116,22 +117,13 @@ int Stack(const std::vector<std::string>& args) {
       return 2;
     }
     const char* value = args[++i].c_str();
-    int seed = 0;
     bool ok = true;
-    if (name == "--out") {
+    if (std::optional<bool> common = ParseStackOption(name, value, options)) {
+      ok = *common;
+    } else if (name == "--out") {
       out = value;
     } else if (name == "--folder") {
       folder = value;
-    } else if (name == "--count") {
-      ok = ParseInt(value, 0, 100000, options.count);
-    } else if (name == "--seed") {
-      ok = ParseInt(value, 0, 2147483647, seed);
-      options.seed = static_cast<uint64_t>(seed);
-    } else if (name == "--faults") {
-      char* end = nullptr;
-      options.fault_fraction = std::strtod(value, &end);
-      ok = end != value && *end == '\0' && options.fault_fraction >= 0 &&
-           options.fault_fraction <= 1;
     } else if (name == "--grade") {
       ok = ParseInt(value, 1, 3, options.grade);
     } else if (name == "--department") {

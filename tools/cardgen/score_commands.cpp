@@ -139,24 +139,15 @@ int ScoreStackCommand(const std::vector<std::string>& args) {
   bool list = false;
   for (const auto& [name, value] : options) {
     const char* text = value.c_str();
-    int seed = 0;
     bool ok = true;
-    if (name == "--list") {
+    if (std::optional<bool> common = ParseStackOption(name, text, stack_options)) {
+      ok = *common;
+    } else if (name == "--list") {
       list = true;
     } else if (name == "--out") {
       out = value;
     } else if (name == "--folder") {
       folder = value;
-    } else if (name == "--count") {
-      ok = ParseInt(text, 0, 100000, stack_options.count);
-    } else if (name == "--seed") {
-      ok = ParseInt(text, 0, 2147483647, seed);
-      stack_options.seed = static_cast<uint64_t>(seed);
-    } else if (name == "--faults") {
-      char* end = nullptr;
-      stack_options.fault_fraction = std::strtod(text, &end);
-      ok = end != text && *end == '\0' && stack_options.fault_fraction >= 0 &&
-           stack_options.fault_fraction <= 1;
     } else if (name == "--grade") {
       ok = ParseInt(text, 1, 3, stack_options.grade);
     } else if (name == "--department") {
