@@ -51,8 +51,11 @@ class LayoutTableView : public FixedColumnsTableView {
 
  protected:
   void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override {
+    // The view closes an editor with the same hint when the cursor moves to
+    // another row; only Enter on the cell being edited moves on by itself.
+    const bool entered = indexAt(editor->geometry().center()) == currentIndex();
     FixedColumnsTableView::closeEditor(editor, hint);
-    if (hint == QAbstractItemDelegate::SubmitModelCache) {
+    if (hint == QAbstractItemDelegate::SubmitModelCache && entered) {
       QModelIndex below = currentIndex().siblingAtRow(currentIndex().row() + 1);
       if (below.isValid()) setCurrentIndex(below);
     }

@@ -148,6 +148,20 @@ TEST_F(SettingsScreenTest, ClosingAfterAnEditAsksAndYesWritesIt) {
   }
 }
 
+// Enter moves down a row; choosing another row and typing changes that row,
+// not the one below it.
+TEST_F(SettingsScreenTest, TypingAfterAMoveChangesTheRowMovedTo) {
+  Show();
+  auto* table = Child<QTableView>("OvcTable2");
+  const int below_before = table->model()->index(17, 2).data().toInt();
+  TypeItem("OvcTable2", 1, QStringLiteral("33"));
+  EXPECT_EQ(table->currentIndex().row(), 1) << "Enter moves down one row";
+  TypeItem("OvcTable2", 17, QStringLiteral("44"));
+  EXPECT_EQ(table->model()->index(0, 2).data().toInt(), 33);
+  EXPECT_EQ(table->model()->index(16, 2).data().toInt(), 44);
+  EXPECT_EQ(table->model()->index(17, 2).data().toInt(), below_before);
+}
+
 TEST_F(SettingsScreenTest, ValueAboveAByteIsRefusedInTheCell) {
   TFormVlData& shown = Show();
   auto* table = Child<QTableView>("OvcTable3");
