@@ -21,4 +21,10 @@ void SetGridLook(FixedColumnsTableView& grid, int row_height) {
   grid.setTabKeyNavigation(true);
 }
 
+QFont GridFont(int point_size, bool bold) {
+  QFont font(QStringLiteral("굴림"), point_size);
+  font.setBold(bold);
+  return font;
+}
+
 }  // namespace tallyo

@@ -4,30 +4,20 @@
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
+#include "gui/grid_look.h"
 
 namespace tallyo {
 namespace {
 
 constexpr int kFixedColumns = 6;
-const QColor kOrange(0xFF, 0x66, 0x00);
-const QColor kGreen(0x00, 0x80, 0x00);
-const QColor kBlue(0x00, 0x00, 0xFF);
-const QColor kSeveralOptions(0xFF, 0x80, 0x80);
-const QColor kUnanswered(0xFF, 0xFF, 0x00);
-
-QFont GridFont(bool bold) {
-  QFont font(QStringLiteral("굴림"), 11);
-  font.setBold(bold);
-  return font;
-}
 
 }  // namespace
 
 AnswerKeyCardGridModel::AnswerKeyCardGridModel(const AnswerKeyCardList& list, QObject* parent)
     : CardGridModel(kNoClassColumn, list.Count(), list.ColumnCount(), parent),
       list_(list),
-      font_(GridFont(false)),
-      subject_font_(GridFont(true)) {}
+      font_(GridFont(11)),
+      subject_font_(GridFont(11, true)) {}
 
 int AnswerKeyCardGridModel::ColumnWidth(int column) {
   return column < kAnswerKeyFirstAnswerColumn ? 40 : 30;
@@ -61,20 +51,20 @@ QVariant AnswerKeyCardGridModel::data(const QModelIndex& index, int role) const 
 QVariant AnswerKeyCardGridModel::Foreground(int column) const {
   switch (column) {
     case kAnswerKeyCardTotalColumn:
-      return kOrange;
+      return kGridOrange;
     case kAnswerKeyChoiceTotalColumn:
     case kAnswerKeyOtherTotalColumn:
-      return kGreen;
+      return kGridGreen;
     case kAnswerKeyWrittenTotalColumn:
-      return kBlue;
+      return kGridBlue;
     default:
       return {};
   }
 }
 
 QVariant AnswerKeyCardGridModel::Background(int row, int column) const {
-  if (list_.HasSeveralOptions(row, column)) return kSeveralOptions;
-  if (list_.IsUnansweredBefore(row, column)) return kUnanswered;
+  if (list_.HasSeveralOptions(row, column)) return kGridSeveralMarks;
+  if (list_.IsUnansweredBefore(row, column)) return kGridYellow;
   return {};
 }
 

@@ -4,29 +4,16 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include "gui/grid_look.h"
 #include "gui/grid_text.h"
 
 namespace tallyo {
-namespace {
-
-const QColor kOrange(0xFF, 0x66, 0x00);
-const QColor kBlue(0x00, 0x00, 0xFF);
-const QColor kGreen(0x00, 0x80, 0x00);
-const QColor kNoScore(0xFF, 0xFF, 0x00);
-
-QFont GridFont(bool bold) {
-  QFont font(QStringLiteral("굴림"), 11);
-  font.setBold(bold);
-  return font;
-}
-
-}  // namespace
 
 ScoreCardGridModel::ScoreCardGridModel(const ScoreCardList& list, QObject* parent)
     : CardGridModel(kScoreClassColumn, list.Count(), list.ColumnCount(), parent),
       list_(list),
-      font_(GridFont(false)),
-      class_font_(GridFont(true)) {}
+      font_(GridFont(11)),
+      class_font_(GridFont(11, true)) {}
 
 int ScoreCardGridModel::ColumnWidth(int column) {
   static constexpr int kFixedWidths[kFirstSlotColumn] = {36, 36, 72, 72};
@@ -60,11 +47,11 @@ QVariant ScoreCardGridModel::data(const QModelIndex& index, int role) const {
 QVariant ScoreCardGridModel::Foreground(int row, int column) const {
   switch (column) {
     case kScoreClassColumn:
-      return ClassChangesAt(row) ? QVariant(kOrange) : QVariant();
+      return ClassChangesAt(row) ? QVariant(kGridOrange) : QVariant();
     case kScoreStartColumn:
-      return kBlue;
+      return kGridBlue;
     case kScoreEndColumn:
-      return kGreen;
+      return kGridGreen;
     default:
       return {};
   }
@@ -72,7 +59,7 @@ QVariant ScoreCardGridModel::Foreground(int row, int column) const {
 
 // A student without a score stands out.
 QVariant ScoreCardGridModel::Background(int row, int column) const {
-  return list_.Score(row, column - kFirstSlotColumn + 1) < 0 ? QVariant(kNoScore) : QVariant();
+  return list_.Score(row, column - kFirstSlotColumn + 1) < 0 ? QVariant(kGridYellow) : QVariant();
 }
 
 }  // namespace tallyo

@@ -4,31 +4,22 @@
 #include <QGuiApplication>
 #include <QPalette>
 
+#include "gui/grid_look.h"
 #include "gui/grid_text.h"
 
 namespace tallyo {
 namespace {
 
 constexpr int kFixedColumns = 6;
-const QColor kOrange(0xFF, 0x66, 0x00);
-const QColor kBlue(0x00, 0x00, 0xFF);
-const QColor kGreen(0x00, 0x80, 0x00);
-const QColor kSeveralOptions(0xFF, 0x80, 0x80);
-const QColor kBlankAnswer(0xFF, 0xFF, 0x00);
-
-QFont BoldFont(QFont font) {
-  font.setBold(true);
-  return font;
-}
 
 }  // namespace
 
 StudentCardGridModel::StudentCardGridModel(const StudentCardList& list, QObject* parent)
     : CardGridModel(kStudentClassColumn, list.Count(), list.ColumnCount(), parent),
       list_(list),
-      cell_font_(QFont(QStringLiteral("굴림"), 10)),
-      fixed_font_(QFont(QStringLiteral("굴림"), 11)),
-      class_font_(BoldFont(QFont(QStringLiteral("굴림"), 11))),
+      cell_font_(GridFont(10)),
+      fixed_font_(GridFont(11)),
+      class_font_(GridFont(11, true)),
       answered_font_(class_font_) {}
 
 int StudentCardGridModel::ColumnWidth(int column) {
@@ -71,13 +62,13 @@ QVariant StudentCardGridModel::data(const QModelIndex& index, int role) const {
 QVariant StudentCardGridModel::Foreground(int row, int column) const {
   switch (column) {
     case kStudentClassColumn:
-      return ClassChangesAt(row) ? QVariant(kOrange) : QVariant();
+      return ClassChangesAt(row) ? QVariant(kGridOrange) : QVariant();
     case kStudentAbsenceColumn:
-      return kOrange;
+      return kGridOrange;
     case kStudentWrittenColumn:
-      return kBlue;
+      return kGridBlue;
     case kStudentOtherColumn:
-      return kGreen;
+      return kGridGreen;
     default:
       return {};
   }
@@ -95,9 +86,9 @@ QVariant StudentCardGridModel::Font(int row, int column) const {
 QVariant StudentCardGridModel::Background(int row, int column) const {
   switch (list_.AnswerMark(row, column)) {
     case AnswerCellMark::kSeveralOptions:
-      return kSeveralOptions;
+      return kGridSeveralMarks;
     case AnswerCellMark::kBlank:
-      return kBlankAnswer;
+      return kGridYellow;
     case AnswerCellMark::kNone:
       break;
   }
