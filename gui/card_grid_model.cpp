@@ -1,11 +1,18 @@
 #include "gui/card_grid_model.h"
 
+#include <QGuiApplication>
+#include <QPalette>
 #include <algorithm>
 
 namespace tallyo {
 
-CardGridModel::CardGridModel(int class_column, int cards, int columns, QObject* parent)
-    : QAbstractTableModel(parent), class_column_(class_column), rows_(cards), columns_(columns) {}
+CardGridModel::CardGridModel(int class_column, int fixed_columns, int cards, int columns,
+                             QObject* parent)
+    : QAbstractTableModel(parent),
+      class_column_(class_column),
+      fixed_columns_(fixed_columns),
+      rows_(cards),
+      columns_(columns) {}
 
 int CardGridModel::rowCount(const QModelIndex& parent) const {
   return parent.isValid() ? 0 : std::max(rows_, 1);
@@ -28,6 +35,30 @@ QVariant CardGridModel::headerData(int section, Qt::Orientation orientation, int
       return HeaderFont();
     case Qt::TextAlignmentRole:
       return int(Qt::AlignCenter);
+    default:
+      return {};
+  }
+}
+
+QVariant CardGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const int row = index.row() + 1;
+  const int column = index.column();
+  const bool card = row <= ListCount();
+  switch (role) {
+    case Qt::DisplayRole:
+      return card ? CellText(row, column) : QString();
+    case Qt::ToolTipRole:
+      return CellHint(row, column, card);
+    case Qt::TextAlignmentRole:
+      return int(Qt::AlignCenter);
+    case Qt::FontRole:
+      return CellFont(row, column, card);
+    case Qt::ForegroundRole:
+      return card ? CellForeground(row, column) : QVariant();
+    case Qt::BackgroundRole:
+      if (column < fixed_columns_) return QGuiApplication::palette().color(QPalette::Button);
+      return card ? CellBackground(row, column) : QVariant();
     default:
       return {};
   }

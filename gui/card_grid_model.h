@@ -18,6 +18,9 @@ class CardGridModel : public QAbstractTableModel {
   // The header row: the column's header text and hint, centred, in the
   // plain fixed font.
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  // A cell: the kind's text, hint, font and colours, centred; the fixed
+  // columns stand on the button colour.
+  QVariant data(const QModelIndex& index, int role) const override;
 
   // Follow the list (called by the list's observer, after the change).
   void CardsReset();
@@ -29,8 +32,9 @@ class CardGridModel : public QAbstractTableModel {
   static constexpr int kNoClassColumn = -1;
 
   // `class_column`: the column whose look depends on the row above, or
-  // kNoClassColumn; the list holds `cards` cards in `columns` columns.
-  CardGridModel(int class_column, int cards, int columns, QObject* parent);
+  // kNoClassColumn; columns below `fixed_columns` are the fixed ones; the
+  // list holds `cards` cards in `columns` columns.
+  CardGridModel(int class_column, int fixed_columns, int cards, int columns, QObject* parent);
 
   // The list's cards and columns now.
   virtual int ListCount() const = 0;
@@ -39,6 +43,14 @@ class CardGridModel : public QAbstractTableModel {
   virtual QString HeaderText(int column) const = 0;
   virtual QString HeaderHint(int column) const = 0;
   virtual QVariant HeaderFont() const = 0;
+  // The look of the cell in list row `row` (1-based); `card` is false on the
+  // empty row of an empty list. Text and colours are asked for cards only,
+  // the background only beyond the fixed columns.
+  virtual QString CellText(int row, int column) const = 0;
+  virtual QVariant CellHint(int row, int column, bool card) const = 0;
+  virtual QVariant CellFont(int row, int column, bool card) const = 0;
+  virtual QVariant CellForeground(int row, int column) const = 0;
+  virtual QVariant CellBackground(int row, int column) const = 0;
 
   // The cards the view knows of (at most the list's count while it changes).
   int CardRows() const { return rows_; }
@@ -54,6 +66,7 @@ class CardGridModel : public QAbstractTableModel {
   void RepaintClassCell(int row);
 
   int class_column_;
+  int fixed_columns_;
   int rows_ = 0;
   int columns_ = 0;
 };

@@ -16,8 +16,6 @@ class AnswerKeyCardGridModel : public CardGridModel {
  public:
   explicit AnswerKeyCardGridModel(const AnswerKeyCardList& list, QObject* parent = nullptr);
 
-  QVariant data(const QModelIndex& index, int role) const override;
-
   // Column width in pixels as the grid shows it.
   static int ColumnWidth(int column);
 
@@ -28,8 +26,19 @@ class AnswerKeyCardGridModel : public CardGridModel {
   QString HeaderHint(int column) const override { return GridText(list_.CellHint(0, column)); }
   QVariant HeaderFont() const override { return font_; }
 
-  QVariant Foreground(int column) const;
-  QVariant Background(int row, int column) const;
+  QString CellText(int row, int column) const override {
+    return GridText(list_.CellText(row, column));
+  }
+  // The answers' hints only where a card stands.
+  QVariant CellHint(int row, int column, bool card) const override {
+    return card || column < kAnswerKeyFirstAnswerColumn ? GridText(list_.CellHint(row, column))
+                                                        : QString();
+  }
+  QVariant CellFont(int, int column, bool card) const override {
+    return card && column == kAnswerKeySubjectColumn ? subject_font_ : font_;
+  }
+  QVariant CellForeground(int row, int column) const override;
+  QVariant CellBackground(int row, int column) const override;
 
   const AnswerKeyCardList& list_;
   QVariant font_;          // every cell and the header

@@ -1,8 +1,6 @@
 #include "scores/gui/score_card_grid_model.h"
 
 #include <QColor>
-#include <QGuiApplication>
-#include <QPalette>
 
 #include "gui/grid_look.h"
 #include "gui/grid_text.h"
@@ -10,7 +8,7 @@
 namespace tallyo {
 
 ScoreCardGridModel::ScoreCardGridModel(const ScoreCardList& list, QObject* parent)
-    : CardGridModel(kScoreClassColumn, list.Count(), list.ColumnCount(), parent),
+    : CardGridModel(kScoreClassColumn, kFirstSlotColumn, list.Count(), list.ColumnCount(), parent),
       list_(list),
       font_(GridFont(11)),
       class_font_(GridFont(11, true)) {}
@@ -20,31 +18,7 @@ int ScoreCardGridModel::ColumnWidth(int column) {
   return column >= 0 && column < kFirstSlotColumn ? kFixedWidths[column] : 40;
 }
 
-QVariant ScoreCardGridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid()) return {};
-  const int row = index.row() + 1;
-  const int column = index.column();
-  const bool card = row <= list_.Count();
-  switch (role) {
-    case Qt::DisplayRole:
-      return card ? GridText(list_.CellText(row, column)) : QString();
-    case Qt::ToolTipRole:
-      return FromCp949(list_.CellHint(row, column));
-    case Qt::TextAlignmentRole:
-      return int(Qt::AlignCenter);
-    case Qt::FontRole:
-      return card && column == kScoreClassColumn && ClassChangesAt(row) ? class_font_ : font_;
-    case Qt::ForegroundRole:
-      return card ? Foreground(row, column) : QVariant();
-    case Qt::BackgroundRole:
-      if (column < kFirstSlotColumn) return QGuiApplication::palette().color(QPalette::Button);
-      return card ? Background(row, column) : QVariant();
-    default:
-      return {};
-  }
-}
-
-QVariant ScoreCardGridModel::Foreground(int row, int column) const {
+QVariant ScoreCardGridModel::CellForeground(int row, int column) const {
   switch (column) {
     case kScoreClassColumn:
       return ClassChangesAt(row) ? QVariant(kGridOrange) : QVariant();
@@ -58,7 +32,7 @@ QVariant ScoreCardGridModel::Foreground(int row, int column) const {
 }
 
 // A student without a score stands out.
-QVariant ScoreCardGridModel::Background(int row, int column) const {
+QVariant ScoreCardGridModel::CellBackground(int row, int column) const {
   return list_.Score(row, column - kFirstSlotColumn + 1) < 0 ? QVariant(kGridYellow) : QVariant();
 }
 

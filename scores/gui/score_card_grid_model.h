@@ -7,6 +7,7 @@
 #include <QFont>
 
 #include "gui/card_grid_model.h"
+#include "gui/grid_text.h"
 #include "gui/qt_text.h"
 #include "scores/score_card_list.h"
 
@@ -17,8 +18,6 @@ class ScoreCardGridModel : public CardGridModel {
 
  public:
   explicit ScoreCardGridModel(const ScoreCardList& list, QObject* parent = nullptr);
-
-  QVariant data(const QModelIndex& index, int role) const override;
 
   // Column width in pixels as the grid shows it.
   static int ColumnWidth(int column);
@@ -31,8 +30,17 @@ class ScoreCardGridModel : public CardGridModel {
   int ClassOf(int row) const override { return list_.ClassNo(row); }
   QVariant HeaderFont() const override { return font_; }
 
-  QVariant Foreground(int row, int column) const;
-  QVariant Background(int row, int column) const;
+  QString CellText(int row, int column) const override {
+    return GridText(list_.CellText(row, column));
+  }
+  QVariant CellHint(int row, int column, bool) const override {
+    return FromCp949(list_.CellHint(row, column));
+  }
+  QVariant CellFont(int row, int column, bool card) const override {
+    return card && column == kScoreClassColumn && ClassChangesAt(row) ? class_font_ : font_;
+  }
+  QVariant CellForeground(int row, int column) const override;
+  QVariant CellBackground(int row, int column) const override;
 
   const ScoreCardList& list_;
   QVariant font_;        // every cell and the header row

@@ -1,8 +1,6 @@
 #include "student/gui/student_card_grid_model.h"
 
 #include <QColor>
-#include <QGuiApplication>
-#include <QPalette>
 
 #include "gui/grid_look.h"
 #include "gui/grid_text.h"
@@ -15,7 +13,7 @@ constexpr int kFixedColumns = 6;
 }  // namespace
 
 StudentCardGridModel::StudentCardGridModel(const StudentCardList& list, QObject* parent)
-    : CardGridModel(kStudentClassColumn, list.Count(), list.ColumnCount(), parent),
+    : CardGridModel(kStudentClassColumn, kFixedColumns, list.Count(), list.ColumnCount(), parent),
       list_(list),
       cell_font_(GridFont(10)),
       fixed_font_(GridFont(11)),
@@ -35,31 +33,7 @@ int StudentCardGridModel::ColumnWidth(int column) {
   }
 }
 
-QVariant StudentCardGridModel::data(const QModelIndex& index, int role) const {
-  if (!index.isValid()) return {};
-  int row = index.row() + 1;
-  int column = index.column();
-  bool card = row <= list_.Count();
-  switch (role) {
-    case Qt::DisplayRole:
-      return card ? GridText(list_.CellText(row, column)) : QString();
-    case Qt::ToolTipRole:
-      return FromCp949(list_.CellHint(row, column));
-    case Qt::TextAlignmentRole:
-      return int(Qt::AlignCenter);
-    case Qt::FontRole:
-      return Font(card ? row : 0, column);
-    case Qt::ForegroundRole:
-      return card ? Foreground(row, column) : QVariant();
-    case Qt::BackgroundRole:
-      if (column < kFixedColumns) return QGuiApplication::palette().color(QPalette::Button);
-      return card ? Background(row, column) : QVariant();
-    default:
-      return {};
-  }
-}
-
-QVariant StudentCardGridModel::Foreground(int row, int column) const {
+QVariant StudentCardGridModel::CellForeground(int row, int column) const {
   switch (column) {
     case kStudentClassColumn:
       return ClassChangesAt(row) ? QVariant(kGridOrange) : QVariant();
@@ -74,16 +48,16 @@ QVariant StudentCardGridModel::Foreground(int row, int column) const {
   }
 }
 
-// Row 0: a row without a card. The fixed columns are fixed cells and take
-// the fixed font; the answered count matches their size. The fonts are made
-// once: a bold copy made per cell was a font allocation per painted cell.
-QVariant StudentCardGridModel::Font(int row, int column) const {
-  if (row >= 1 && column == kStudentAnsweredColumn) return answered_font_;
-  if (row >= 1 && column == kStudentClassColumn && ClassChangesAt(row)) return class_font_;
+// The fixed columns are fixed cells and take the fixed font; the answered
+// count matches their size. The fonts are made once: a bold copy made per
+// cell was a font allocation per painted cell.
+QVariant StudentCardGridModel::CellFont(int row, int column, bool card) const {
+  if (card && column == kStudentAnsweredColumn) return answered_font_;
+  if (card && column == kStudentClassColumn && ClassChangesAt(row)) return class_font_;
   return column < kFixedColumns ? fixed_font_ : cell_font_;
 }
 
-QVariant StudentCardGridModel::Background(int row, int column) const {
+QVariant StudentCardGridModel::CellBackground(int row, int column) const {
   switch (list_.AnswerMark(row, column)) {
     case AnswerCellMark::kSeveralOptions:
       return kGridSeveralMarks;

@@ -6,6 +6,7 @@
 #include <QFont>
 
 #include "gui/card_grid_model.h"
+#include "gui/grid_text.h"
 #include "gui/qt_text.h"
 #include "student/student_card_list.h"
 
@@ -16,8 +17,6 @@ class StudentCardGridModel : public CardGridModel {
 
  public:
   explicit StudentCardGridModel(const StudentCardList& list, QObject* parent = nullptr);
-
-  QVariant data(const QModelIndex& index, int role) const override;
 
   // Column width in pixels as the grid shows it.
   static int ColumnWidth(int column);
@@ -30,9 +29,15 @@ class StudentCardGridModel : public CardGridModel {
   int ClassOf(int row) const override { return list_.Card(row).class_no; }
   QVariant HeaderFont() const override { return fixed_font_; }
 
-  QVariant Foreground(int row, int column) const;
-  QVariant Font(int row, int column) const;
-  QVariant Background(int row, int column) const;
+  QString CellText(int row, int column) const override {
+    return GridText(list_.CellText(row, column));
+  }
+  QVariant CellHint(int row, int column, bool) const override {
+    return FromCp949(list_.CellHint(row, column));
+  }
+  QVariant CellFont(int row, int column, bool card) const override;
+  QVariant CellForeground(int row, int column) const override;
+  QVariant CellBackground(int row, int column) const override;
 
   const StudentCardList& list_;
   QVariant cell_font_;
