@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/messages.h"
 #include "core/settings.h"
 #include "core/text_helpers.h"
 #include "core/upload_file.h"
@@ -47,17 +46,13 @@ std::string StudentScoresLine(const ScoreCardList& list, int row, const CardSele
 
 bool SaveScoresFile(const ScoreCardList& list, const CardSelection& selection, int score_kind) {
   if (list.Count() == 0) return false;
-  const std::optional<FilePath> path = SaveUploadFile(
-      UploadFolder(), ProposedScoresFileName(selection, score_kind, SchoolKind, LocalTimeNow()),
+  return SaveCardsAsUploadFile(
+      list.Count(), ProposedScoresFileName(selection, score_kind, SchoolKind, LocalTimeNow()), "줄",
       [&](TextFileWriter& writer) {
         for (int row = 1; row <= list.Count(); ++row) {
           writer.Write(StudentScoresLine(list, row, selection, score_kind, SchoolKind) + "\n");
         }
       });
-  // A cancelled dialog or a file that did not reach the disk whole keeps the cards.
-  if (!path) return false;
-  ShowNotice(FormatText("%s\n\n위 파일에 %d 줄 저장 완료", path->UserText().c_str(), list.Count()));
-  return true;
 }
 
 }  // namespace tallyo
