@@ -54,6 +54,10 @@ constexpr ReaderLineSetting kReaderLineSettings[] = {
     {5, 5, 2},  // stop bits
 };
 
+// Values from the file reach INT_MAX, so sums and products of them are
+// worked out wide before their low eight bits are stored.
+using Number = int64_t;
+
 // One layout record under construction. Values are stored as their low
 // eight bits. The first failure is kept and stops nothing: the caller looks
 // at it once the record is done.
@@ -65,18 +69,18 @@ class LayoutBuilder {
   const RecordBytes& bytes() const { return bytes_; }
   const std::string& error() const { return error_; }
 
-  int L(int k) const { return lines_.Value(k); }
+  Number L(int k) const { return lines_.Value(k); }
   std::vector<int> List(int k) const { return lines_.List(k); }
 
-  void Put(LayoutItem item, int value) {
+  void Put(LayoutItem item, Number value) {
     const int byte = ItemByte(item);
     if (byte >= 0 && byte < kRecordSize) bytes_[static_cast<size_t>(byte)] = Low8(value);
   }
-  void Put(LayoutSetting setting, int value) {
+  void Put(LayoutSetting setting, Number value) {
     bytes_[static_cast<size_t>(setting.index)] = Low8(value);
   }
   // A field at (column, line), its marks next to each other.
-  void PutField(const FieldItems& field, int column, int line) {
+  void PutField(const FieldItems& field, Number column, Number line) {
     Put(field.column, column);
     Put(field.line, line);
     Put(field.skip_column, 0);
@@ -93,7 +97,7 @@ class LayoutBuilder {
   // A start line or column worked out as `value` from the value of omr.ini
   // line `line`: below 0 it would wrap round to a far away mark, so the file
   // is refused.
-  int NotBelowZero(LayoutItem item, int value, int line, const std::string& how) {
+  Number NotBelowZero(LayoutItem item, Number value, int line, const std::string& how) {
     if (value < 0 && error_.empty()) {
       error_ = "omr.ini 파일의 " + std::to_string(line) + "행 값으로 계산한 " + Label(item) +
                " 이 0 보다 작습니다 (" + how + " = " + std::to_string(value) +
@@ -103,7 +107,7 @@ class LayoutBuilder {
   }
 
  private:
-  static uint8_t Low8(int value) { return static_cast<uint8_t>(value & 0xff); }
+  static uint8_t Low8(Number value) { return static_cast<uint8_t>(value & 0xff); }
   std::string Label(LayoutItem item) const {
     const size_t index = static_cast<size_t>(item.number - 1);
     return index < labels_.size() ? labels_[index].label : "";
@@ -148,15 +152,15 @@ RecordBytes AnswerKeyRecord(const OldSettingsLines& lines, bool high_school, std
   b.Put(items::kAnswers.line, b.L(22));
 
   // The answers in blocks of equal length, one start column per block.
-  const int per_block = b.L(23);
+  const Number per_block = b.L(23);
   const std::vector<int> block_columns = b.List(126);
-  const int blocks = static_cast<int>(block_columns.size());
+  const Number blocks = static_cast<Number>(block_columns.size());
   b.Put(items::kQuestionCount, blocks * per_block);
   b.Put(items::kQuestionSkipColumn, 0);
   b.Put(items::kQuestionSkipLine, 0);
   b.Put(items::kBlockCount, blocks);
   b.Put(items::kQuestionsPerBlock, per_block);
-  int block_move = 0;
+  Number block_move = 0;
   if (blocks > 1) {
     block_move =
         b.NotBelowZero(items::kBlockColumnMove, block_columns[1] - block_columns[0], 126,
@@ -176,17 +180,17 @@ RecordBytes AnswerKeyRecord(const OldSettingsLines& lines, bool high_school, std
   };
   for (const FullMarks& f : {FullMarks{items::kWrittenFullMarks, 33, 31, 119},
                              FullMarks{items::kOtherFullMarks, 36, 34, 120}}) {
-    const int column = b.L(f.column_line);
-    const int line = b.L(f.line_line);
+    const Number column = b.L(f.column_line);
+    const Number line = b.L(f.line_line);
     b.PutField(f.field.integer, column, line);
     if (column > 0 && b.L(f.decimal_line) == 1) b.PutField(f.field.decimal, column + 2, line);
   }
 
   // Points per question: integer point marks, then the decimal ones right after them.
-  const int points_column = b.L(27);
-  const int points_line = b.L(25);
+  const Number points_column = b.L(27);
+  const Number points_line = b.L(25);
   const std::vector<int> points = b.List(112);
-  const int point_count = static_cast<int>(points.size());
+  const Number point_count = static_cast<Number>(points.size());
   b.PutField(items::kIntegerPoints.start, points_column, points_line);
   b.Put(items::kIntegerPoints.count, point_count);
   b.PutList(items::kIntegerPoints.points[0], points);
@@ -201,17 +205,17 @@ RecordBytes AnswerKeyRecord(const OldSettingsLines& lines, bool high_school, std
   b.Put(items::kOrMarks.line, b.L(37));
 
   // Points of the written-answer items in one block.
-  const int written = b.L(29);
+  const Number written = b.L(29);
   if (written > 0 && b.L(115) > 0) {
     b.Put(items::kWrittenItemCount, written);
     b.Put(items::kWrittenBlockCount, 1);
     b.Put(items::kWrittenItemsPerBlock, written);
     b.Put(items::kWrittenBlockColumnMove, 0);
     b.Put(items::kWrittenBlockLineMove, 0);
-    const int column = b.L(30);
-    const int line = b.L(28);
+    const Number column = b.L(30);
+    const Number line = b.L(28);
     const std::vector<int> marks = b.List(116);
-    const int mark_count = static_cast<int>(marks.size());
+    const Number mark_count = static_cast<Number>(marks.size());
     const PointMarkItems& integer = items::kWrittenIntegerPointMarks;
     b.PutField(integer.start, column, line);
     b.Put(integer.total, mark_count);
@@ -240,8 +244,8 @@ RecordBytes StudentRecord(const OldSettingsLines& lines, bool high_school, std::
 
   // The absence marks share a column; the old file gives the line of the
   // first, and the others lie 1, 3, 4 and 5 lines above it.
-  const int absence_column = b.L(69);
-  const int absence_line = b.L(67);
+  const Number absence_column = b.L(69);
+  const Number absence_line = b.L(67);
   if (absence_column > 0 && absence_line > 0) {
     constexpr int kLinesAbove[] = {0, 1, 3, 4, 5};
     static_assert(std::size(kLinesAbove) == std::size(items::kAbsenceMarks));
@@ -265,16 +269,17 @@ RecordBytes StudentRecord(const OldSettingsLines& lines, bool high_school, std::
   b.PutField(items::kSubject, b.L(54), b.L(52));
 
   // The answers in blocks on one line, one start column per block.
-  const int per_block = b.L(56);
-  const int block_line = b.L(55);
+  const Number per_block = b.L(56);
+  const Number block_line = b.L(55);
   const std::vector<int> block_columns = b.List(124);
-  const int blocks = static_cast<int>(block_columns.size());
+  const Number blocks = static_cast<Number>(block_columns.size());
   b.Put(items::kQuestionCount, per_block * blocks);
   b.Put(items::kQuestionSkipColumn, 0);
   b.Put(items::kQuestionSkipLine, 0);
   b.Put(items::kQuestionsPerBlock, per_block);
   b.PutList(items::kAnswerBlocks[0].column, block_columns, 2);
-  b.PutList(items::kAnswerBlocks[0].line, std::vector<int>(block_columns.size(), block_line), 2);
+  b.PutList(items::kAnswerBlocks[0].line,
+            std::vector<int>(block_columns.size(), static_cast<int>(block_line)), 2);
 
   // Scores: the decimal digit stands two columns right of the integer part.
   struct Score {
@@ -282,24 +287,24 @@ RecordBytes StudentRecord(const OldSettingsLines& lines, bool high_school, std::
     int column_line, line_line;
   };
   for (const Score& s : {Score{items::kWrittenScore, 63, 61}, Score{items::kOtherScore, 66, 64}}) {
-    const int column = b.L(s.column_line);
-    const int line = b.L(s.line_line);
+    const Number column = b.L(s.column_line);
+    const Number line = b.L(s.line_line);
     b.PutField(s.field.integer, column, line);
     if (column > 0 && b.L(106) == 1) b.PutField(s.field.decimal, column + 2, line);
   }
 
   // Scores of the written-answer questions in one block.
-  const int scored = b.L(59);
+  const Number scored = b.L(59);
   if (scored > 0 && b.L(107) > 0) {
     b.Put(items::kScoredQuestionCount, scored);
     b.Put(items::kScoredBlockCount, 1);
     b.Put(items::kScoredQuestionsPerBlock, scored);
     b.Put(items::kScoredBlockColumnMove, 0);
     b.Put(items::kScoredBlockLineMove, 0);
-    const int column = b.L(60);
-    const int line = b.L(58);
+    const Number column = b.L(60);
+    const Number line = b.L(58);
     const std::vector<int> marks = b.List(108);
-    const int mark_count = static_cast<int>(marks.size());
+    const Number mark_count = static_cast<Number>(marks.size());
     const PointMarkItems& integer = items::kIntegerPointMarks;
     b.PutField(integer.start, column, line);
     b.Put(integer.total, mark_count);

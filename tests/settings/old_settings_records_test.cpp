@@ -414,6 +414,21 @@ TEST(OldSettingsRecordsTest, StartsBelowZeroAreRefusedNamingTheLine) {
       ConvertOldSettings(OmrIni(140, {{69, "4"}, {67, "5"}}), true, {}, CurrentReader()).ok());
 }
 
+// Numbers too large for an int count as the largest one; what is worked
+// out from them is stored as its low eight bits like every other value.
+TEST(OldSettingsRecordsTest, HugeValuesAreStoredAsTheirLowEightBits) {
+  const std::string huge(40, '9');
+  OldSettingsRecords records =
+      ConvertOldSettings(OmrIni(140, {{33, huge}, {119, "1"}, {23, huge}, {126, "1,2,3"}}), true,
+                         {false, true, false}, CurrentReader());
+  ASSERT_TRUE(records.ok()) << records.error;
+  LayoutRecord answer_key{*records.answer_key};
+  namespace a = answer_key_items;
+  EXPECT_EQ(answer_key.Item(a::kWrittenFullMarks.integer.column), INT_MAX & 0xff);
+  EXPECT_EQ(answer_key.Item(a::kWrittenFullMarks.decimal.column), (int64_t{INT_MAX} + 2) & 0xff);
+  EXPECT_EQ(answer_key.Item(a::kQuestionCount), (int64_t{INT_MAX} * 3) & 0xff);
+}
+
 TEST(OldSettingsLinesTest, ListsStopAtTheFirstFieldThatIsNoPositiveNumber) {
   struct Case {
     const char* line;
