@@ -1,6 +1,9 @@
 #include "settings/old_settings_records.h"
 
+#include <cstdint>
+#include <iterator>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "core/layout_item.h"
@@ -94,9 +97,9 @@ class LayoutBuilder {
       Put(ItemAfter(first, stride * static_cast<int>(i)), numbers[i]);
     }
   }
-  // A start line or column worked out as `value` from the value of omr.ini
-  // line `line`: below 0 it would wrap round to a far away mark, so the file
-  // is refused.
+  // A start line or a column move worked out as `value` from omr.ini line
+  // `line`: below 0 it would wrap round to a mark far away, so the file is
+  // refused.
   Number NotBelowZero(LayoutItem item, Number value, int line, const std::string& how) {
     if (value < 0 && error_.empty()) {
       error_ = "omr.ini 파일의 " + std::to_string(line) + "행 값으로 계산한 " + Label(item) +
