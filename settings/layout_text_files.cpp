@@ -105,8 +105,7 @@ bool ImportLayoutText(SettingsModel& settings, CardKindId id, const FilePath& pa
     return false;
   }
   ShowNotice(FormatText("%s 설정 완료", kind.name));
-  settings.LoadAllSettings();
-  return true;
+  return settings.LoadAllSettings();
 }
 
 bool ImportLayoutFromFile(SettingsModel& settings, CardKindId id) {
