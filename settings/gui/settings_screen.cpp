@@ -33,6 +33,7 @@ TFormVlData::TFormVlData(QWidget* parent)
         [this](int column, int line) { return reader_tab_->test().IsMarked(column, line); });
     connect(reader_tab_, &ReaderSettingsTab::TestRedrawn, picture,
             &LayoutPictureView::MarksChanged);
+    connect(tab, &LayoutSettingsTab::SettingsReloaded, this, &TFormVlData::ShowLoaded);
     tabs_->addTab(tab, FromCp949(kind.settings_tab_caption));
   }
   auto* old_settings_tab = new OldSettingsTab(settings_);

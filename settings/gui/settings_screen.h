@@ -34,7 +34,7 @@ class TFormVlData : public WorkingScreen {
 
  private:
   void EndEditing();
-  // Shows on every tab what the settings model holds.
+  // Shows what the settings model holds on every tab.
   void ShowLoaded();
 
   SettingsModel settings_;
