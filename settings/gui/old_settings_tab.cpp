@@ -50,7 +50,7 @@ OldSettingsTab::OldSettingsTab(SettingsModel& settings, QWidget* parent)
 void OldSettingsTab::Import() {
   const OldSettingsChoice choice{reader_->isChecked(), answer_key_->isChecked(),
                                  student_->isChecked()};
-  if (ImportOldSettings(settings_, choice)) emit Imported();
+  if (ImportOldSettings(settings_, choice)) emit SettingsReloaded();
 }
 
 }  // namespace tallyo

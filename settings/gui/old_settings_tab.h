@@ -17,7 +17,7 @@ class OldSettingsTab : public QWidget {
 
  signals:
   // CARD.CFG was written and the settings reloaded: the other tabs show them.
-  void Imported();
+  void SettingsReloaded();
 
  private:
   void Import();

@@ -38,7 +38,7 @@ TFormVlData::TFormVlData(QWidget* parent)
   }
   auto* old_settings_tab = new OldSettingsTab(settings_);
   tabs_->addTab(old_settings_tab, QStringLiteral("카드리더기 설정 가져오기 (omr.ini)"));
-  connect(old_settings_tab, &OldSettingsTab::Imported, this, &TFormVlData::ShowLoaded);
+  connect(old_settings_tab, &OldSettingsTab::SettingsReloaded, this, &TFormVlData::ShowLoaded);
 
   save_button_ =
       new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("저장"));
