@@ -33,6 +33,7 @@ TFormVlData::TFormVlData(QWidget* parent)
         [this](int column, int line) { return reader_tab_->test().IsMarked(column, line); });
     connect(reader_tab_, &ReaderSettingsTab::TestRedrawn, picture,
             &LayoutPictureView::MarksChanged);
+    connect(tab, &LayoutSettingsTab::SettingsReloaded, this, &TFormVlData::ShowLoaded);
     tabs_->addTab(tab, FromCp949(kind.settings_tab_caption));
   }
   // The import of an older program's settings comes with the layout files.
@@ -68,6 +69,10 @@ void TFormVlData::FormClose() {
 void TFormVlData::LoadAllSettings() {
   EndEditing();
   settings_.LoadAllSettings();
+  ShowLoaded();
+}
+
+void TFormVlData::ShowLoaded() {
   reader_tab_->ShowLoaded();
   for (LayoutSettingsTab* tab : layout_tabs_) tab->ShowLoaded();
 }

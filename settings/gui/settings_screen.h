@@ -33,6 +33,8 @@ class TFormVlData : public WorkingScreen {
 
  private:
   void EndEditing();
+  // Shows what the settings model holds on every tab.
+  void ShowLoaded();
 
   SettingsModel settings_;
   QTabWidget* tabs_;

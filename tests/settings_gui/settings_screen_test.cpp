@@ -122,12 +122,52 @@ TEST_F(SettingsScreenTest, ShowsEveryTabAndClosesWithoutAQuestion) {
             static_cast<uint8_t>(Fixture()[RecordOffset(CardKindId::kStudent) + 48]));
   EXPECT_EQ(Child<QComboBox>("ComboBox1")->currentIndex(), 1);
   EXPECT_FALSE(Child<QComboBox>("ComboBox0")->isEnabled());
-  for (const char* name : {"AdvGlowButton1", "AdvGlowButton2", "AdvGlowButton8"}) {
-    EXPECT_FALSE(Child<QWidget>(name)->isEnabled()) << name;
-  }
+  EXPECT_FALSE(Child<QWidget>("AdvGlowButton8")->isEnabled());
   EXPECT_FALSE(shown.settings().changed());
   shown.FormClose();
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Every layout tab has its import and export buttons. An import through them
+// first ends the cell being typed in (offering to save it), then every tab
+// shows the file's layout with nothing left to save.
+TEST_F(SettingsScreenTest, ImportButtonShowsTheImportedLayout) {
+  TFormVlData& shown = Show();
+  for (const char* name : {"AdvGlowButton1", "AdvGlowButton3", "AdvGlowButton5"}) {
+    EXPECT_TRUE(Child<QPushButton>(name)->isEnabled()) << name;
+    EXPECT_EQ(Child<QPushButton>(name)->accessibleName(), QStringLiteral("카드 설정 가져오기"));
+  }
+  for (const char* name : {"AdvGlowButton2", "AdvGlowButton4", "AdvGlowButton6"}) {
+    EXPECT_TRUE(Child<QPushButton>(name)->isEnabled()) << name;
+    EXPECT_EQ(Child<QPushButton>(name)->accessibleName(), QStringLiteral("카드 설정 내보내기"));
+  }
+
+  // Settings bytes 0, then byte k holds 213 - k.
+  std::string text;
+  for (int k = 0; k < 128; ++k) text += std::to_string(k < 14 ? 0 : 213 - k) + ", pos\r\n";
+  folder.Write("dap.txt", text + "[end]\r\n");
+  auto* table = Child<QTableView>("OvcTable3");
+  Child<QTabWidget>("PageControl1")->setCurrentWidget(table->parentWidget());
+  table->setCurrentIndex(table->model()->index(4, 2));
+  auto* spin = qobject_cast<QSpinBox*>(table->indexWidget(table->currentIndex()));
+  ASSERT_NE(spin, nullptr);
+  spin->selectAll();
+  QTest::keyClicks(spin, QStringLiteral("77"));
+
+  dialogs.yes_no = {true, false};
+  dialogs.open_files = {folder.File("dap.txt")};
+  Child<QPushButton>("AdvGlowButton3")->click();
+  ASSERT_EQ(dialogs.shown.size(), 4u);
+  EXPECT_EQ(dialogs.shown[2].text, Cp("수정된 내용을 저장할까요?"));
+  EXPECT_EQ(dialogs.Last().text, Cp("정답카드 설정 완료"));
+  EXPECT_EQ(table->model()->index(0, 2).data().toInt(), 199);
+  EXPECT_EQ(table->model()->index(4, 2).data().toInt(), 195);
+  EXPECT_EQ(table->model()->index(113, 2).data().toInt(), 86);
+  EXPECT_EQ(Child<QComboBox>("JungdapSheetCombo1")->currentIndex(), 0);
+  EXPECT_FALSE(shown.settings().changed());
+  EXPECT_EQ(
+      folder.Read("CARD.CFG").substr(RecordOffset(CardKindId::kAnswerKey) + 127, 2),
+      std::string({static_cast<char>(86), Fixture()[RecordOffset(CardKindId::kAnswerKey) + 128]}));
 }
 
 TEST_F(SettingsScreenTest, ClosingAfterAnEditAsksAndYesWritesIt) {
