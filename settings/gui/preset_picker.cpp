@@ -12,9 +12,11 @@
 #include "core/files.h"
 #include "core/messages.h"
 #include "core/settings.h"
+#include "core/text_helpers.h"
 #include "gui/dialog_button.h"
 #include "gui/qt_text.h"
 #include "settings/layout_presets.h"
+#include "settings/layout_text_files.h"
 
 namespace tallyo {
 namespace {
@@ -172,6 +174,17 @@ void TFormVlData0::ChooseShownCard() {
   // The import that follows ends by itself on a missing file.
   if (!IsFilePresent(chosen_file_)) ShowMissingFile(chosen_file_);
   accept();
+}
+
+bool ApplyPreset(SettingsModel& settings, CardKindId kind, QWidget* parent) {
+  FilePath chosen;
+  {
+    TFormVlData0 picker(kind, parent);
+    picker.exec();
+    chosen = picker.chosen_file();
+  }
+  if (IsBlank(chosen.native())) return false;
+  return ImportLayoutText(settings, kind, chosen);
 }
 
 }  // namespace tallyo

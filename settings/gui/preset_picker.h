@@ -9,6 +9,7 @@
 
 #include "core/card_kinds.h"
 #include "core/file_path.h"
+#include "settings/settings_model.h"
 
 class QComboBox;
 class QLabel;
@@ -76,5 +77,10 @@ class TFormVlData0 : public QDialog {
   QString card_name_;
   FilePath chosen_file_;
 };
+
+// The preset button of a layout tab: shows the picker for `kind` and
+// imports the confirmed design's layout file. True when the layout was
+// replaced and `settings` reloaded, so the screen is to show them again.
+bool ApplyPreset(SettingsModel& settings, CardKindId kind, QWidget* parent = nullptr);
 
 }  // namespace tallyo
