@@ -394,7 +394,8 @@ QImage DrawCardPicture(CardKindId kind, const LayoutRecord& layout, const QStrin
   for (const Number& number : numbers) taken.push_back(number.place.adjusted(2, 2, -2, -2));
   auto collides = [&](const QRectF& band, const QRectF& own) {
     return std::any_of(taken.begin(), taken.end(), [&](const QRectF& r) {
-      return !own.contains(r.center()) && band.intersects(r);
+      // Bands touching a neighbour's edge are free.
+      return !own.contains(r.center()) && band.adjusted(1, 1, -1, -1).intersects(r);
     });
   };
   QFont caption_font = font;
