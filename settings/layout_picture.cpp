@@ -36,11 +36,13 @@ int LayoutWalkRecorder::SumCol(int column, int line, int count, int step) {
 }
 
 void LayoutWalkRecorder::NoteField(LayoutItem first_item) {
-  fields_.push_back({first_item, "", {}});
+  fields_.push_back({first_item, "", {}, {}});
 }
 
 void LayoutWalkRecorder::Note(int column, int line, int count, int column_step, int line_step) {
-  if (fields_.empty()) fields_.push_back({LayoutItem{0}, "", {}});
+  if (fields_.empty()) fields_.push_back({LayoutItem{0}, "", {}, {}});
+  if (count <= 0) return;
+  fields_.back().runs.push_back(count);
   std::vector<PictureCell>& cells = fields_.back().cells;
   for (int i = 0; i < count; ++i) {
     cells.push_back({column + i * column_step, line + i * line_step});

@@ -23,11 +23,15 @@ struct PictureCell {
 };
 
 // One field as the reading walk names it: its first item, that item's label
-// in the kind's table and the cells asked about, in the order asked.
+// in the kind's table and the cells asked about, in the order asked. The
+// walk asks about runs of cells (a digit's positions, a question's options,
+// a row of point marks); `runs` holds their lengths, so cell i of a run is
+// position i of that digit or question.
 struct PictureField {
   LayoutItem first_item{0};
   std::string label;  // CP949, "" when the item has no row in the table
   std::vector<PictureCell> cells;
+  std::vector<int> runs;  // adds up to cells.size()
 };
 
 // A sheet without marks that notes which cells a reading walk asks about,
@@ -51,8 +55,7 @@ class LayoutWalkRecorder : public SheetMarks {
 
 // The fields of `layout` for card kind `kind`, as its reading screen reads
 // them (counts lowered as the screen lowers them, every optional field
-// read). Labels come from the kind's item table. The score card has no
-// reading walk yet: its picture is empty.
+// read). Labels come from the kind's item table.
 std::vector<PictureField> LayoutPictureOf(CardKindId kind, const LayoutRecord& layout);
 
 }  // namespace tallyo

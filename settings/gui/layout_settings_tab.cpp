@@ -13,6 +13,7 @@
 #include "gui/fixed_columns_table_view.h"
 #include "gui/qt_text.h"
 #include "settings/gui/layout_picture_view.h"
+#include "settings/gui/preset_picker.h"
 #include "settings/layout_text_files.h"
 
 namespace tallyo {
@@ -115,8 +116,10 @@ LayoutSettingsTab::LayoutSettingsTab(SettingsModel& settings, const CardKind& ki
   const LayoutButtons& names = kLayoutButtons[KindIndex(kind.id)];
   QString card_name = FromCp949(kind.name);
   QPushButton* preset = MakeButton(names.preset, QStringLiteral(" %1 자동 설정").arg(card_name));
-  // The presets come with their picker.
-  preset->setEnabled(false);
+  connect(preset, &QPushButton::clicked, this, [this] {
+    EndEditing();
+    if (ApplyPreset(settings_, kind_.id, this)) emit SettingsReloaded();
+  });
   QPushButton* import = MakeButton(names.import, QStringLiteral(" 카드 설정 가져오기"));
   connect(import, &QPushButton::clicked, this, [this] {
     EndEditing();

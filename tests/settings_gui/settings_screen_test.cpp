@@ -15,14 +15,18 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 
 #include "core/cp949.h"
+#include "core/files.h"
 #include "core/record_file.h"
 #include "core/settings.h"
 #include "settings/gui/layout_picture_view.h"
+#include "settings/gui/preset_picker.h"
 #include "support/reader_simulator.h"
 #include "support/scripted_dialogs.h"
 #include "support/temp_folder.h"
@@ -124,7 +128,9 @@ TEST_F(SettingsScreenTest, ShowsEveryTabAndClosesWithoutAQuestion) {
             static_cast<uint8_t>(Fixture()[RecordOffset(CardKindId::kStudent) + 48]));
   EXPECT_EQ(Child<QComboBox>("ComboBox1")->currentIndex(), 1);
   EXPECT_FALSE(Child<QComboBox>("ComboBox0")->isEnabled());
-  EXPECT_FALSE(Child<QWidget>("AdvGlowButton8")->isEnabled());
+  for (const char* name : {"AdvGlowButton8", "AdvGlowButton9", "AdvGlowButton10"}) {
+    EXPECT_TRUE(Child<QWidget>(name)->isEnabled()) << name;
+  }
   EXPECT_FALSE(shown.settings().changed());
   shown.FormClose();
   EXPECT_TRUE(dialogs.shown.empty());
@@ -170,6 +176,63 @@ TEST_F(SettingsScreenTest, ImportButtonShowsTheImportedLayout) {
   EXPECT_EQ(
       folder.Read("CARD.CFG").substr(RecordOffset(CardKindId::kAnswerKey) + 127, 2),
       std::string({static_cast<char>(86), Fixture()[RecordOffset(CardKindId::kAnswerKey) + 128]}));
+}
+
+// Hands the next modal window to `handle` once it shows (exec runs timers).
+void WhenModal(std::function<void(QWidget*)> handle) {
+  auto* poll = new QTimer;
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, [poll, handle] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || !modal->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    handle(modal);
+  });
+  poll->start();
+}
+
+// The preset buttons open the picker of their kind; a confirmed design's
+// layout file from the preset folder replaces the layout and every tab
+// shows it. Closing the picker applies nothing and asks nothing.
+TEST_F(SettingsScreenTest, PresetButtonsApplyTheConfirmedDesign) {
+  TFormVlData& shown = Show();
+  ASSERT_TRUE(CreateFolder(folder.File(Cp("카드설정파일"))));
+  const std::string before = folder.Read("CARD.CFG");
+  bool listed_four = false;
+  WhenModal([&](QWidget* modal) {
+    auto* picker = qobject_cast<TFormVlData0*>(modal);
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->windowTitle(), QStringLiteral("점수카드 자동 설정"));
+    listed_four = picker->card_combo->count() == 4;
+    picker->close();
+  });
+  Child<QPushButton>("AdvGlowButton10")->click();
+  EXPECT_TRUE(listed_four);
+  EXPECT_EQ(folder.Read("CARD.CFG"), before);
+
+  // Student design 03: settings bytes 0, then byte k holds k + 1.
+  std::string text;
+  for (int k = 0; k < 131; ++k) text += std::to_string(k < 9 ? 0 : k + 1) + ", pos\r\n";
+  folder.Write(Cp("카드설정파일/hak03.txt"), text + "[end]\r\n");
+  WhenModal([&](QWidget* modal) {
+    auto* picker = qobject_cast<TFormVlData0*>(modal);
+    ASSERT_NE(picker, nullptr);
+    picker->card_combo->setCurrentIndex(2);
+    dialogs.yes_no.push_back(true);
+    picker->choose_button->click();
+  });
+  Child<QPushButton>("AdvGlowButton8")->click();
+  // The missing pictures (score 01, student 01 and 03), the question, the notice.
+  ASSERT_EQ(dialogs.shown.size(), 5u) << Cp949ToUtf8(dialogs.Last().text);
+  EXPECT_EQ(dialogs.shown[3].caption, Cp("학생카드 설정 확인"));
+  EXPECT_EQ(dialogs.Last().text, Cp("학생카드 설정 완료"));
+  auto* table = Child<QTableView>("OvcTable2");
+  EXPECT_EQ(table->model()->index(0, 2).data().toInt(), 15);
+  EXPECT_EQ(table->model()->index(116, 2).data().toInt(), 131);
+  EXPECT_EQ(Child<QComboBox>("HaksaengCardCombo1")->currentIndex(), 0);
+  EXPECT_FALSE(shown.settings().changed());
+  EXPECT_EQ(folder.Read("CARD.CFG")[RecordOffset(CardKindId::kStudent) + 130], char{131 - 256});
 }
 
 TEST_F(SettingsScreenTest, ClosingAfterAnEditAsksAndYesWritesIt) {
