@@ -76,10 +76,17 @@ void ExpectAnswerKeyCardAsWritten(const LayoutRecord& layout, const AnswerKeyCar
   EXPECT_EQ(reading.grade_text, std::string(1, DigitChar(card, AnswerKeyDigitField::kGrade, 0,
                                                          static_cast<char>('0' + card.grade))));
   EXPECT_EQ(reading.subject_text, TwoDigits(card, AnswerKeyDigitField::kSubject, card.subject));
+  // Full marks the card does not have read as blanks.
+  auto full_marks_text = [&](const ScoreFieldItems& field, AnswerKeyDigitField digits,
+                             int tenths) -> std::string {
+    return layout.Item(field.integer.column) != 0 ? FullMarksText(card, digits, tenths) : "  . ";
+  };
   EXPECT_EQ(reading.written_full_marks_text,
-            FullMarksText(card, AnswerKeyDigitField::kWrittenFullMarks, card.written_full_marks));
+            full_marks_text(items::kWrittenFullMarks, AnswerKeyDigitField::kWrittenFullMarks,
+                            card.written_full_marks));
   EXPECT_EQ(reading.other_full_marks_text,
-            FullMarksText(card, AnswerKeyDigitField::kOtherFullMarks, card.other_full_marks));
+            full_marks_text(items::kOtherFullMarks, AnswerKeyDigitField::kOtherFullMarks,
+                            card.other_full_marks));
 
   const int questions = std::min(layout.Item(items::kQuestionCount), kMostQuestions);
   const int option_mask = layout.Setting(answer_key_items::kOptionCountSetting) == 0 ? 0xF : 0x1F;

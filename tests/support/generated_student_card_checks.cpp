@@ -95,8 +95,14 @@ void ExpectStudentCardAsWritten(const LayoutRecord& layout, const StudentCardCon
   EXPECT_EQ(decoded.marked_question_count, absent ? marked : 0);
   if (absent) return;
 
-  EXPECT_EQ(decoded.written.text, ScoreText(card, DigitField::kWrittenScore, card.written_score));
-  EXPECT_EQ(decoded.other.text, ScoreText(card, DigitField::kOtherScore, card.other_score));
+  // A score field the card does not have is not read.
+  auto score_text = [&](const ScoreFieldItems& field, DigitField digits, int tenths) {
+    return layout.Item(field.integer.column) != 0 ? ScoreText(card, digits, tenths) : "";
+  };
+  EXPECT_EQ(decoded.written.text,
+            score_text(items::kWrittenScore, DigitField::kWrittenScore, card.written_score));
+  EXPECT_EQ(decoded.other.text,
+            score_text(items::kOtherScore, DigitField::kOtherScore, card.other_score));
   for (int q = 0; q < std::min(layout.Item(items::kScoredQuestionCount), kMostWrittenQuestions);
        ++q) {
     EXPECT_EQ(decoded.integer_parts[static_cast<size_t>(q)],
