@@ -1,5 +1,6 @@
 #include "tools/presets/preset_layouts.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <span>
 
@@ -13,6 +14,11 @@
 
 namespace tallyo {
 namespace {
+
+// A setting's position in a selector of two entries.
+constexpr uint8_t Flag(bool second_entry) {
+  return second_entry ? 1 : 0;
+}
 
 // A mark position (column, line).
 struct Cell {
@@ -35,9 +41,8 @@ namespace items = student_items;
 // part or marks added up.
 LayoutBuilder Card(int columns, bool department_code, bool answers_across, int options,
                    bool points_added) {
-  LayoutBuilder layout(
-      {department_code ? uint8_t{1} : uint8_t{0}, 0, 0, 0, answers_across ? uint8_t{1} : uint8_t{0},
-       options == 5 ? uint8_t{1} : uint8_t{0}, 0, points_added ? uint8_t{1} : uint8_t{0}, 0});
+  LayoutBuilder layout({Flag(department_code), 0, 0, 0, Flag(answers_across), Flag(options == 5), 0,
+                        Flag(points_added), 0});
   layout.Set(kCardColumnsItem, columns);
   return layout;
 }
@@ -58,6 +63,8 @@ void Absence(LayoutBuilder& layout, int column, int line) {
   for (const auto& mark : items::kAbsenceMarks) layout.At(mark.cell, column, line--);
 }
 
+// `count` multiple-choice questions in blocks of `per_block`, each block's
+// first question at its cell.
 void Questions(LayoutBuilder& layout, int count, int per_block,
                std::initializer_list<Cell> blocks) {
   layout.Set(items::kQuestionCount, count).Set(items::kQuestionsPerBlock, per_block);
@@ -191,10 +198,8 @@ namespace items = answer_key_items;
 
 LayoutBuilder Card(int columns, bool department_code, bool questions_across, int options,
                    bool points_added) {
-  LayoutBuilder layout({department_code ? uint8_t{1} : uint8_t{0}, 0, 0, 0,
-                        questions_across ? uint8_t{1} : uint8_t{0},
-                        options == 5 ? uint8_t{1} : uint8_t{0}, 0,
-                        points_added ? uint8_t{1} : uint8_t{0}, 0});
+  LayoutBuilder layout({Flag(department_code), 0, 0, 0, Flag(questions_across), Flag(options == 5),
+                        0, Flag(points_added), 0});
   layout.Set(kCardColumnsItem, columns);
   return layout;
 }
@@ -356,7 +361,7 @@ namespace items = score_items;
 // Settings: 일반카드, timing marks at the bottom, 세로방향, 100 in its own
 // mark or written "00", a single 0 is zero.
 LayoutBuilder Card(int columns, bool hundred_as_00) {
-  LayoutBuilder layout({0, 0, 0, 0, 0, 0, hundred_as_00 ? uint8_t{1} : uint8_t{0}, 0});
+  LayoutBuilder layout({0, 0, 0, 0, 0, 0, Flag(hundred_as_00), 0});
   layout.Set(kCardColumnsItem, columns);
   return layout;
 }
