@@ -13,6 +13,7 @@
 #include "gui/fixed_columns_table_view.h"
 #include "gui/qt_text.h"
 #include "settings/gui/layout_picture_view.h"
+#include "settings/layout_text_files.h"
 
 namespace tallyo {
 namespace {
@@ -110,17 +111,23 @@ LayoutSettingsTab::LayoutSettingsTab(SettingsModel& settings, const CardKind& ki
   }
   layout->addLayout(selector_grid);
 
-  // Presets, import and export come with the layout files.
   auto* buttons = new QHBoxLayout;
   const LayoutButtons& names = kLayoutButtons[KindIndex(kind.id)];
   QString card_name = FromCp949(kind.name);
-  for (QPushButton* button :
-       {MakeButton(names.preset, QStringLiteral(" %1 자동 설정").arg(card_name)),
-        MakeButton(names.import, QStringLiteral(" 카드 설정 가져오기")),
-        MakeButton(names.export_, QStringLiteral(" 카드 설정 내보내기"))}) {
-    button->setEnabled(false);
-    buttons->addWidget(button);
-  }
+  QPushButton* preset = MakeButton(names.preset, QStringLiteral(" %1 자동 설정").arg(card_name));
+  // The presets come with their picker.
+  preset->setEnabled(false);
+  QPushButton* import = MakeButton(names.import, QStringLiteral(" 카드 설정 가져오기"));
+  connect(import, &QPushButton::clicked, this, [this] {
+    EndEditing();
+    if (ImportLayoutFromFile(settings_, kind_.id)) emit SettingsReloaded();
+  });
+  QPushButton* export_button = MakeButton(names.export_, QStringLiteral(" 카드 설정 내보내기"));
+  connect(export_button, &QPushButton::clicked, this, [this] {
+    EndEditing();
+    ExportLayoutToFile(settings_, kind_.id);
+  });
+  for (QPushButton* button : {preset, import, export_button}) buttons->addWidget(button);
   buttons->addStretch();
   layout->addLayout(buttons);
 

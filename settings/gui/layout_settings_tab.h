@@ -30,6 +30,9 @@ class LayoutSettingsTab : public QWidget {
 
  signals:
   void Changed();
+  // The settings model was reloaded from the files (a layout was replaced):
+  // every tab is to show it again.
+  void SettingsReloaded();
 
  private:
   SettingsModel& settings_;

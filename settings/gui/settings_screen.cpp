@@ -1,11 +1,11 @@
 #include "settings/gui/settings_screen.h"
 
-#include <QLabel>
 #include <QStyle>
 #include <QVBoxLayout>
 
 #include "app/screen_registry.h"
 #include "gui/qt_text.h"
+#include "settings/gui/old_settings_tab.h"
 
 namespace tallyo {
 namespace {
@@ -33,11 +33,12 @@ TFormVlData::TFormVlData(QWidget* parent)
         [this](int column, int line) { return reader_tab_->test().IsMarked(column, line); });
     connect(reader_tab_, &ReaderSettingsTab::TestRedrawn, picture,
             &LayoutPictureView::MarksChanged);
+    connect(tab, &LayoutSettingsTab::SettingsReloaded, this, &TFormVlData::ShowLoaded);
     tabs_->addTab(tab, FromCp949(kind.settings_tab_caption));
   }
-  // The import of an older program's settings comes with the layout files.
-  int import_tab = tabs_->addTab(new QLabel, QStringLiteral("카드리더기 설정 가져오기 (omr.ini)"));
-  tabs_->setTabEnabled(import_tab, false);
+  auto* old_settings_tab = new OldSettingsTab(settings_);
+  tabs_->addTab(old_settings_tab, QStringLiteral("카드리더기 설정 가져오기 (omr.ini)"));
+  connect(old_settings_tab, &OldSettingsTab::SettingsReloaded, this, &TFormVlData::ShowLoaded);
 
   save_button_ =
       new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("저장"));
@@ -68,6 +69,10 @@ void TFormVlData::FormClose() {
 void TFormVlData::LoadAllSettings() {
   EndEditing();
   settings_.LoadAllSettings();
+  ShowLoaded();
+}
+
+void TFormVlData::ShowLoaded() {
   reader_tab_->ShowLoaded();
   for (LayoutSettingsTab* tab : layout_tabs_) tab->ShowLoaded();
 }

@@ -1,5 +1,6 @@
-// The settings screen "환경설정": the reader settings and reader test, and
-// one tab per card kind with its layout.
+// The settings screen "환경설정": the reader settings and reader test, one
+// tab per card kind with its layout, and the import of an old reader
+// program's settings.
 #pragma once
 
 #include <QPushButton>
@@ -33,6 +34,8 @@ class TFormVlData : public WorkingScreen {
 
  private:
   void EndEditing();
+  // Shows what the settings model holds on every tab.
+  void ShowLoaded();
 
   SettingsModel settings_;
   QTabWidget* tabs_;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -106,7 +108,7 @@ TEST_F(SettingsScreenTest, ShowsEveryTabAndClosesWithoutAQuestion) {
   auto* tabs = Child<QTabWidget>("PageControl1");
   EXPECT_EQ(tabs->currentIndex(), 1);
   EXPECT_EQ(tabs->count(), 5);
-  EXPECT_FALSE(tabs->isTabEnabled(4));
+  EXPECT_TRUE(tabs->isTabEnabled(4));
   struct Table {
     const char* name;
     int rows;
@@ -122,12 +124,52 @@ TEST_F(SettingsScreenTest, ShowsEveryTabAndClosesWithoutAQuestion) {
             static_cast<uint8_t>(Fixture()[RecordOffset(CardKindId::kStudent) + 48]));
   EXPECT_EQ(Child<QComboBox>("ComboBox1")->currentIndex(), 1);
   EXPECT_FALSE(Child<QComboBox>("ComboBox0")->isEnabled());
-  for (const char* name : {"AdvGlowButton1", "AdvGlowButton2", "AdvGlowButton8"}) {
-    EXPECT_FALSE(Child<QWidget>(name)->isEnabled()) << name;
-  }
+  EXPECT_FALSE(Child<QWidget>("AdvGlowButton8")->isEnabled());
   EXPECT_FALSE(shown.settings().changed());
   shown.FormClose();
   EXPECT_TRUE(dialogs.shown.empty());
+}
+
+// Every layout tab has its import and export buttons. An import through them
+// first ends the cell being typed in (offering to save it), then every tab
+// shows the file's layout with nothing left to save.
+TEST_F(SettingsScreenTest, ImportButtonShowsTheImportedLayout) {
+  TFormVlData& shown = Show();
+  for (const char* name : {"AdvGlowButton1", "AdvGlowButton3", "AdvGlowButton5"}) {
+    EXPECT_TRUE(Child<QPushButton>(name)->isEnabled()) << name;
+    EXPECT_EQ(Child<QPushButton>(name)->accessibleName(), QStringLiteral("카드 설정 가져오기"));
+  }
+  for (const char* name : {"AdvGlowButton2", "AdvGlowButton4", "AdvGlowButton6"}) {
+    EXPECT_TRUE(Child<QPushButton>(name)->isEnabled()) << name;
+    EXPECT_EQ(Child<QPushButton>(name)->accessibleName(), QStringLiteral("카드 설정 내보내기"));
+  }
+
+  // Settings bytes 0, then byte k holds 213 - k.
+  std::string text;
+  for (int k = 0; k < 128; ++k) text += std::to_string(k < 14 ? 0 : 213 - k) + ", pos\r\n";
+  folder.Write("dap.txt", text + "[end]\r\n");
+  auto* table = Child<QTableView>("OvcTable3");
+  Child<QTabWidget>("PageControl1")->setCurrentWidget(table->parentWidget());
+  table->setCurrentIndex(table->model()->index(4, 2));
+  auto* spin = qobject_cast<QSpinBox*>(table->indexWidget(table->currentIndex()));
+  ASSERT_NE(spin, nullptr);
+  spin->selectAll();
+  QTest::keyClicks(spin, QStringLiteral("77"));
+
+  dialogs.yes_no = {true, false};
+  dialogs.open_files = {folder.File("dap.txt")};
+  Child<QPushButton>("AdvGlowButton3")->click();
+  ASSERT_EQ(dialogs.shown.size(), 4u);
+  EXPECT_EQ(dialogs.shown[2].text, Cp("수정된 내용을 저장할까요?"));
+  EXPECT_EQ(dialogs.Last().text, Cp("정답카드 설정 완료"));
+  EXPECT_EQ(table->model()->index(0, 2).data().toInt(), 199);
+  EXPECT_EQ(table->model()->index(4, 2).data().toInt(), 195);
+  EXPECT_EQ(table->model()->index(113, 2).data().toInt(), 86);
+  EXPECT_EQ(Child<QComboBox>("JungdapSheetCombo1")->currentIndex(), 0);
+  EXPECT_FALSE(shown.settings().changed());
+  EXPECT_EQ(
+      folder.Read("CARD.CFG").substr(RecordOffset(CardKindId::kAnswerKey) + 127, 2),
+      std::string({static_cast<char>(86), Fixture()[RecordOffset(CardKindId::kAnswerKey) + 128]}));
 }
 
 TEST_F(SettingsScreenTest, ClosingAfterAnEditAsksAndYesWritesIt) {
@@ -327,6 +369,47 @@ TEST_F(SettingsScreenTest, LayoutPictureFollowsTheTable) {
   const PictureField& moved = picture->fields()[static_cast<size_t>(picture->highlighted())];
   EXPECT_EQ(moved.cells.front(), (PictureCell{20, 5}));
   EXPECT_NE(picture->grab().toImage(), before);
+}
+
+// Tab 5 imports an old program's omr.ini: only the checked records change,
+// and every tab shows what was written.
+TEST_F(SettingsScreenTest, OldSettingsTabImportsTheCheckedItems) {
+  ::setenv("WINEPREFIX", folder.path().c_str(), 1);  // no old program there
+  TFormVlData& shown = Show();
+  auto* items = Child<QGroupBox>("CheckList1");
+  EXPECT_EQ(items->title(), QStringLiteral(" 가져올 항목 선택 "));
+  QList<QCheckBox*> checks = items->findChildren<QCheckBox*>();
+  ASSERT_EQ(checks.size(), 3);
+  const QString captions[] = {QStringLiteral("판독기 설정"), QStringLiteral("정답카드 설정"),
+                              QStringLiteral("학생카드 설정")};
+  for (int i = 0; i < 3; ++i) {
+    EXPECT_EQ(checks[i]->text(), captions[i]);
+    EXPECT_EQ(checks[i]->accessibleName(), captions[i]);
+    EXPECT_TRUE(checks[i]->isChecked());
+  }
+  auto* button = Child<QPushButton>("AdvGlowButton7");
+  EXPECT_EQ(button->text(), QStringLiteral(" 카드리더기 설정 가져오기 ( omr.ini )"));
+
+  // A high-school file for reader model 4, 33 student and 44 answer-key columns.
+  std::string omr_ini;
+  for (int k = 1; k <= 140; ++k) {
+    omr_ini += k == 6 ? "4\r\n" : k == 7 ? "33\r\n" : k == 8 ? "44\r\n" : "0\r\n";
+  }
+  folder.Write("omr.ini", omr_ini);
+  checks[0]->setChecked(false);
+  dialogs.yes_no.push_back(true);
+  dialogs.open_files.push_back(folder.File("omr.ini"));
+  Child<QTabWidget>("PageControl1")->setCurrentIndex(4);
+  button->click();
+  ASSERT_EQ(dialogs.shown.size(), 3u);
+  EXPECT_EQ(dialogs.Last().text, Cp("카드리더기 설정 가져오기 완료"));
+  EXPECT_EQ(Child<QTableView>("OvcTable2")->model()->index(0, 2).data().toInt(), 33);
+  EXPECT_EQ(Child<QTableView>("OvcTable3")->model()->index(0, 2).data().toInt(), 44);
+  EXPECT_EQ(Child<QComboBox>("ComboBox1")->currentIndex(), 1);  // the reader was not checked
+  EXPECT_EQ(folder.Read("CARD.CFG").substr(kRecordSize, kRecordSize),
+            Fixture().substr(kRecordSize, kRecordSize));
+  EXPECT_FALSE(shown.settings().changed());
+  ::unsetenv("WINEPREFIX");
 }
 
 }  // namespace
