@@ -25,6 +25,9 @@ cp -f "$bin/tallyo" "$bin/libvarnel.so" "$demo/"
 for f in tallyo-help.html tallyo.chm; do
   if [ -e "$bin/$f" ]; then cp -f "$bin/$f" "$demo/"; fi
 done
+# The layout presets (and their card pictures where the build drew them), so
+# the settings screen's automatic layout buttons find them.
+if [ -d "$bin/카드설정파일" ]; then cp -rf "$bin/카드설정파일" "$demo/"; fi
 "$bin/cardgen" demo-folder "$demo" --school-kind "${DEMO_SCHOOL_KIND:-0}"
 stack=${DEMO_STACK:-student}
 case $stack in

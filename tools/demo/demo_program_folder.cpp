@@ -1,58 +1,16 @@
 #include "tools/demo/demo_program_folder.h"
 
 #include <algorithm>
-#include <initializer_list>
 #include <iterator>
-#include <span>
 
 #include "core/card_kinds.h"
 #include "core/files.h"
 #include "core/layout_items.h"
 #include "core/messages.h"
 #include "core/record_file.h"
+#include "tools/layout_builder/layout_builder.h"
 
 namespace tallyo {
-namespace {
-
-// A layout record built from its settings (its first bytes) and its items
-// by name; everything else is 0.
-class LayoutBuilder {
- public:
-  explicit LayoutBuilder(std::initializer_list<uint8_t> settings) {
-    std::copy(settings.begin(), settings.end(), record_.bytes.begin());
-  }
-  LayoutBuilder& Set(LayoutItem item, int value) {
-    record_.SetItem(item, value);
-    return *this;
-  }
-  // A mark, or the first mark of a field, at (column, line).
-  LayoutBuilder& At(const CellItems& cell, int column, int line) {
-    return Set(cell.column, column).Set(cell.line, line);
-  }
-  LayoutBuilder& At(const FieldItems& field, int column, int line) {
-    return Set(field.column, column).Set(field.line, line);
-  }
-  // Points of point marks 1, 2, ... in order.
-  LayoutBuilder& Points(std::span<const LayoutItem> items, std::initializer_list<int> points) {
-    size_t m = 0;
-    for (int value : points) Set(items[m++], value);
-    return *this;
-  }
-  // Point marks in one row from (column, line), worth `points` in order.
-  LayoutBuilder& PointMarksInOneRow(const PointMarkItems& items, int column, int line,
-                                    std::initializer_list<int> points) {
-    const int count = static_cast<int>(points.size());
-    At(items.start, column, line).Set(items.total, count).Set(items.rows, 1);
-    Set(items.per_row, count);
-    return Points(items.points, points);
-  }
-  LayoutRecord Build() const { return record_; }
-
- private:
-  LayoutRecord record_;
-};
-
-}  // namespace
 
 LayoutRecord DemoReaderSettings() {
   LayoutRecord record;
@@ -118,10 +76,8 @@ LayoutRecord DemoAnswerKeyLayout() {
   layout.Set(items::kBlockCount, 3).Set(items::kQuestionsPerBlock, 20);
   layout.Set(items::kBlockColumnMove, 17);
   layout.Set(items::kGroupsPerBlock, 1).Set(items::kQuestionsPerGroup, 20);
-  layout.At(items::kIntegerPoints.start, 8, 36).Set(items::kIntegerPoints.count, 5);
-  layout.Points(items::kIntegerPoints.points, {1, 2, 3, 4, 5});
-  layout.At(items::kDecimalPoints.start, 14, 36).Set(items::kDecimalPoints.count, 2);
-  layout.Points(items::kDecimalPoints.points, {5, 3});
+  layout.QuestionPointMarks(items::kIntegerPoints, 8, 36, {1, 2, 3, 4, 5});
+  layout.QuestionPointMarks(items::kDecimalPoints, 14, 36, {5, 3});
   layout.At(items::kOrMarks, 17, 36);
   // Written items 1..5 on lines 48..44: marks worth 1..10 points, then .0 and .5.
   layout.Set(items::kWrittenItemCount, 5)
