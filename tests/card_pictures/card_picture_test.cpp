@@ -100,7 +100,9 @@ TEST_F(CardPictureTest, BubblesShowTheirDigitsOptionsAndPoints) {
     const std::vector<QString> texts = CellTexts(CardKindId::kStudent, layout, field);
     ASSERT_EQ(texts.size(), field.cells.size());
     const QString caption = FieldCaption(field.label);
-    if (caption == QStringLiteral("번호")) {
+    if (caption == QStringLiteral("학년")) {
+      EXPECT_EQ(texts, (std::vector<QString>{"1", "2", "3"}));
+    } else if (caption == QStringLiteral("번호")) {
       ASSERT_EQ(texts.size(), 20u);
       EXPECT_EQ(texts[0], QStringLiteral("0"));
       EXPECT_EQ(texts[19], QStringLiteral("9"));

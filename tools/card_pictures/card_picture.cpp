@@ -166,8 +166,10 @@ std::vector<QString> CellTexts(CardKindId kind, const LayoutRecord& layout,
   const QString caption = FieldCaption(field.label);
   const std::optional<PointRows> points = PointRowsOf(kind, layout, field.first_item);
   const bool options = IsAnswerField(name);
-  // Departments marked one per department count from 1, as do the number groups.
+  // Grades, departments marked one per department and the number groups
+  // count from 1.
   const bool from_one =
+      name == QStringLiteral("학년") ||
       (name == QStringLiteral("학과") && layout.Setting(student_items::kCardKindSetting) == 0) ||
       name == QStringLiteral("번호구분");
   const bool single = name.startsWith(QStringLiteral("점수입력구분")) ||
