@@ -64,9 +64,9 @@ using Number = int64_t;
 // One layout record under construction. Values are stored as their low
 // eight bits. The first failure is kept and stops nothing: the caller looks
 // at it once the record is done.
-class LayoutBuilder {
+class OldLayoutBuilder {
  public:
-  LayoutBuilder(const OldSettingsLines& lines, std::span<const LayoutItemText> labels)
+  OldLayoutBuilder(const OldSettingsLines& lines, std::span<const LayoutItemText> labels)
       : lines_(lines), labels_(labels) {}
 
   const RecordBytes& bytes() const { return bytes_; }
@@ -135,14 +135,55 @@ RecordBytes ReaderRecord(const OldSettingsLines& lines, const RecordBytes& curre
 
 // The settings both layouts get: five options per question and several
 // point marks added up; every other setting is its first choice.
-void PutCommonSettings(LayoutBuilder& b, LayoutSetting option_count, LayoutSetting point_marks) {
+void PutCommonSettings(OldLayoutBuilder& b, LayoutSetting option_count, LayoutSetting point_marks) {
   b.Put(option_count, 1);
   b.Put(point_marks, 1);
 }
 
+// The point marks of written-answer questions in one block: the question
+// count, the integer marks and, when the old file says so, the decimal marks
+// right after them on the same line.
+struct WrittenPointItems {
+  LayoutItem count, blocks, per_block, column_move, line_move;
+  const PointMarkItems& integer;
+  const PointMarkItems& decimal;
+};
+// The old file's line numbers of the same.
+struct WrittenPointLines {
+  int count, used, column, line, integer_points, decimal_used, decimal_points;
+};
+
+void PutWrittenPointMarks(OldLayoutBuilder& b, const WrittenPointItems& items,
+                          const WrittenPointLines& at) {
+  const Number count = b.L(at.count);
+  if (count <= 0 || b.L(at.used) <= 0) return;
+  b.Put(items.count, count);
+  b.Put(items.blocks, 1);
+  b.Put(items.per_block, count);
+  b.Put(items.column_move, 0);
+  b.Put(items.line_move, 0);
+  const Number column = b.L(at.column);
+  const Number line = b.L(at.line);
+  const std::vector<int> marks = b.List(at.integer_points);
+  const Number mark_count = static_cast<Number>(marks.size());
+  b.PutField(items.integer.start, column, line);
+  b.Put(items.integer.total, mark_count);
+  b.Put(items.integer.rows, 1);
+  b.Put(items.integer.per_row, mark_count);
+  b.PutList(items.integer.points[0], marks);
+  if (column > 0 && b.L(at.decimal_used) > 0) {
+    const std::vector<int> decimal = b.List(at.decimal_points);
+    b.PutField(items.decimal.start, column + mark_count, line);
+    b.Put(items.decimal.total, static_cast<int>(decimal.size()));
+    b.Put(items.decimal.rows, 1);
+    b.Put(items.decimal.per_row, static_cast<int>(decimal.size()));
+    b.PutList(items.decimal.points[0], decimal);
+  }
+}
+
 RecordBytes AnswerKeyRecord(const OldSettingsLines& lines, bool high_school, std::string& error) {
   namespace items = answer_key_items;
-  LayoutBuilder b(lines, kAnswerKeyLayoutItems);
+  OldLayoutBuilder b(lines, kAnswerKeyLayoutItems);
   PutCommonSettings(b, items::kOptionCountSetting, items::kPointMarksSetting);
   b.Put(kCardColumnsItem, b.L(8));
   if (high_school) {
@@ -207,41 +248,19 @@ RecordBytes AnswerKeyRecord(const OldSettingsLines& lines, bool high_school, std
   b.Put(items::kOrMarks.column, b.L(39));
   b.Put(items::kOrMarks.line, b.L(37));
 
-  // Points of the written-answer items in one block.
-  const Number written = b.L(29);
-  if (written > 0 && b.L(115) > 0) {
-    b.Put(items::kWrittenItemCount, written);
-    b.Put(items::kWrittenBlockCount, 1);
-    b.Put(items::kWrittenItemsPerBlock, written);
-    b.Put(items::kWrittenBlockColumnMove, 0);
-    b.Put(items::kWrittenBlockLineMove, 0);
-    const Number column = b.L(30);
-    const Number line = b.L(28);
-    const std::vector<int> marks = b.List(116);
-    const Number mark_count = static_cast<Number>(marks.size());
-    const PointMarkItems& integer = items::kWrittenIntegerPointMarks;
-    b.PutField(integer.start, column, line);
-    b.Put(integer.total, mark_count);
-    b.Put(integer.rows, 1);
-    b.Put(integer.per_row, mark_count);
-    b.PutList(integer.points[0], marks);
-    if (column > 0 && b.L(117) > 0) {
-      const std::vector<int> decimal = b.List(118);
-      const PointMarkItems& part = items::kWrittenDecimalPointMarks;
-      b.PutField(part.start, column + mark_count, line);
-      b.Put(part.total, static_cast<int>(decimal.size()));
-      b.Put(part.rows, 1);
-      b.Put(part.per_row, static_cast<int>(decimal.size()));
-      b.PutList(part.points[0], decimal);
-    }
-  }
+  PutWrittenPointMarks(
+      b,
+      {items::kWrittenItemCount, items::kWrittenBlockCount, items::kWrittenItemsPerBlock,
+       items::kWrittenBlockColumnMove, items::kWrittenBlockLineMove,
+       items::kWrittenIntegerPointMarks, items::kWrittenDecimalPointMarks},
+      {29, 115, 30, 28, 116, 117, 118});
   error = b.error();
   return b.bytes();
 }
 
 RecordBytes StudentRecord(const OldSettingsLines& lines, bool high_school, std::string& error) {
   namespace items = student_items;
-  LayoutBuilder b(lines, kStudentLayoutItems);
+  OldLayoutBuilder b(lines, kStudentLayoutItems);
   PutCommonSettings(b, items::kOptionCountSetting, items::kPointMarksSetting);
   b.Put(kCardColumnsItem, b.L(7));
 
@@ -296,34 +315,12 @@ RecordBytes StudentRecord(const OldSettingsLines& lines, bool high_school, std::
     if (column > 0 && b.L(106) == 1) b.PutField(s.field.decimal, column + 2, line);
   }
 
-  // Scores of the written-answer questions in one block.
-  const Number scored = b.L(59);
-  if (scored > 0 && b.L(107) > 0) {
-    b.Put(items::kScoredQuestionCount, scored);
-    b.Put(items::kScoredBlockCount, 1);
-    b.Put(items::kScoredQuestionsPerBlock, scored);
-    b.Put(items::kScoredBlockColumnMove, 0);
-    b.Put(items::kScoredBlockLineMove, 0);
-    const Number column = b.L(60);
-    const Number line = b.L(58);
-    const std::vector<int> marks = b.List(108);
-    const Number mark_count = static_cast<Number>(marks.size());
-    const PointMarkItems& integer = items::kIntegerPointMarks;
-    b.PutField(integer.start, column, line);
-    b.Put(integer.total, mark_count);
-    b.Put(integer.rows, 1);
-    b.Put(integer.per_row, mark_count);
-    b.PutList(integer.points[0], marks);
-    if (column > 0 && b.L(109) > 0) {
-      const std::vector<int> decimal = b.List(110);
-      const PointMarkItems& part = items::kDecimalPointMarks;
-      b.PutField(part.start, column + mark_count, line);
-      b.Put(part.total, static_cast<int>(decimal.size()));
-      b.Put(part.rows, 1);
-      b.Put(part.per_row, static_cast<int>(decimal.size()));
-      b.PutList(part.points[0], decimal);
-    }
-  }
+  PutWrittenPointMarks(
+      b,
+      {items::kScoredQuestionCount, items::kScoredBlockCount, items::kScoredQuestionsPerBlock,
+       items::kScoredBlockColumnMove, items::kScoredBlockLineMove, items::kIntegerPointMarks,
+       items::kDecimalPointMarks},
+      {59, 107, 60, 58, 108, 109, 110});
   error = b.error();
   return b.bytes();
 }
