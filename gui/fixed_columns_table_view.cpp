@@ -57,7 +57,10 @@ class FixedPart : public QTableView {
   void LayOutNow() { executeDelayedItemsLayout(); }
   void doItemsLayout() override {
     if (new_rows_.PaintOnlyNewRows(*this)) {
-      updateGeometries();
+      // Its bars are never shown and only rows came: of its whole layout
+      // only the row range changes.
+      verticalScrollBar()->setRange(0,
+                                    std::max(verticalHeader()->length() - viewport()->height(), 0));
     } else {
       QTableView::doItemsLayout();
     }
