@@ -6,16 +6,53 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 namespace tallyo {
 namespace {
+
+// The conversions a thread has opened, kept open: opening one looks up both
+// code sets afresh, which costs more than converting a short text (the
+// screens convert their option fields for every card read).
+class OpenConversions {
+ public:
+  OpenConversions() = default;
+  OpenConversions(const OpenConversions&) = delete;
+  OpenConversions& operator=(const OpenConversions&) = delete;
+  ~OpenConversions() {
+    for (const Entry& entry : entries_) iconv_close(entry.cd);
+  }
+
+  // Throws when iconv does not know the pair.
+  iconv_t Get(const char* to, const char* from) {
+    for (const Entry& entry : entries_) {
+      if (entry.to == to && entry.from == from) {
+        iconv(entry.cd, nullptr, nullptr, nullptr, nullptr);  // back to the initial state
+        return entry.cd;
+      }
+    }
+    iconv_t cd = iconv_open(to, from);
+    if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv_open failed");
+    entries_.push_back({to, from, cd});
+    return cd;
+  }
+
+ private:
+  struct Entry {
+    std::string to;
+    std::string from;
+    iconv_t cd;
+  };
+  std::vector<Entry> entries_;
+};
 
 // One conversion through iconv; an unconvertible or broken input sequence
 // skips `skip` bytes of input and writes `replacement` instead.
 std::string Convert(const char* to, const char* from, std::string_view input,
                     std::string_view replacement, size_t skip) {
-  iconv_t cd = iconv_open(to, from);
-  if (cd == reinterpret_cast<iconv_t>(-1)) throw std::runtime_error("iconv_open failed");
+  thread_local OpenConversions conversions;
+  iconv_t cd = conversions.Get(to, from);
   std::string out;
   out.reserve(input.size() * 3 / 2 + 4);
   char* in_ptr = const_cast<char*>(input.data());
@@ -40,7 +77,6 @@ std::string Convert(const char* to, const char* from, std::string_view input,
       iconv(cd, nullptr, nullptr, nullptr, nullptr);
     }
   }
-  iconv_close(cd);
   return out;
 }
 

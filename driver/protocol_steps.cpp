@@ -3,6 +3,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "connection.h"
 #include "varnel.h"
@@ -83,12 +84,12 @@ void StartExchange(int clear_bytes) {
   port.Purge();
 }
 
-void Send(uint8_t byte) {
-  Conn().port.WriteByte(byte);
+void Send(std::string_view bytes) {
+  Conn().port.Write(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
 }
 
-void SendText(const char* text) {
-  for (const char* c = text; *c != '\0'; ++c) Send(static_cast<uint8_t>(*c));
+void Send(std::initializer_list<uint8_t> bytes) {
+  Conn().port.Write(bytes.begin(), bytes.size());
 }
 
 int ReadByte() {
@@ -108,9 +109,11 @@ int ReadByte() {
 }
 
 int SendCommand(uint8_t prefix, const char* text, uint8_t suffix) {
-  if (prefix != 0) Send(prefix);
-  SendText(text);
-  if (suffix != 0) Send(suffix);
+  std::string command;
+  if (prefix != 0) command += static_cast<char>(prefix);
+  command += text;
+  if (suffix != 0) command += static_cast<char>(suffix);
+  Send(command);
   int answer = ReadByte();
   if (answer == kTimedOut) return -1;
   return answer == kCr ? 0 : -2;

@@ -4,6 +4,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <string_view>
 
 namespace varnel {
 
@@ -26,8 +28,10 @@ constexpr int kTooLong = -3;   // the reply did not fit; the excess was read and
 // directions of the line: the start of every exchange.
 void StartExchange(int clear_bytes);
 
-void Send(uint8_t byte);
-void SendText(const char* text);
+// Each command goes out in one write: the line carries the bytes back to
+// back all the same, and a command costs one system call instead of one a byte.
+void Send(std::string_view bytes);
+void Send(std::initializer_list<uint8_t> bytes);
 // One reply byte (0..255) or kTimedOut.
 int ReadByte();
 

@@ -43,7 +43,7 @@ int32_t FailStatus(const uint8_t* reply, int length, char* msg) {
 int32_t ReadEnq12(int column_count, char* msg) {
   uint8_t* reply = Conn().receive;
   StartExchange(280);
-  Send(kEnq);
+  Send({kEnq});
   const int k = ReadTerminated(reply, kReceiveBufferSize, kCr);
   if (k == kTimedOut) return FailNoByte(msg);
   if (k == kTooLong) return FailTooLong(msg);

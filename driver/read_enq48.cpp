@@ -20,7 +20,7 @@ constexpr int kHalfBytes = 4 * kBlockColumns;
 int32_t ReadEnq48(int /*column_count*/, char* msg) {
   uint8_t* reply = Conn().receive;
   StartExchange(1120);
-  Send(kEnq);
+  Send({kEnq});
   const int k = ReadTerminated(reply, kReceiveBufferSize, kCr);
   if (k == kTimedOut) return FailNoByte(msg);
   if (k == kTooLong) return FailTooLong(msg);

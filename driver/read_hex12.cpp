@@ -39,21 +39,16 @@ int32_t ReadHex12(int column_count, char* msg) {
   uint8_t* reply = Conn().receive;
   const int blocks = (column_count + 9) / 10;
   StartExchange(420);
-  Send('?');
-  Send(kCr);
+  Send({'?', kCr});
   const int status = ReadByte();
   if (status == kTimedOut) return FailNoByte(msg);
   if (status != '0') {
     return FailStatus(FindStatus(kDigitStatuses, status), status, msg);
   }
 
-  char count[16];
-  std::snprintf(count, sizeof count, "%d", blocks);
-  Send(kDle);
-  Send('C');
-  Send(kCr);
-  SendText(count);
-  Send(kCr);
+  char command[24];
+  const int length = std::snprintf(command, sizeof command, "%cC%c%d%c", kDle, kCr, blocks, kCr);
+  Send(std::string_view(command, static_cast<size_t>(length)));
   for (int i = 0; i < 30 * blocks; ++i) {
     const int byte = ReadByte();
     if (byte == kTimedOut) return FailNoByte(msg);

@@ -22,9 +22,7 @@ constexpr int kMarkablePositions = 47;
 int32_t ReadLevelRuns(int column_count, char* msg) {
   const uint8_t* line = Conn().receive;
   StartExchange(kReceiveBufferSize);
-  Send(kDc2);
-  Send('r');
-  Send(kDc1);
+  Send({kDc2, 'r', kDc1});
   const int k = ReadLfLine(Conn().receive, kReceiveBufferSize);
   if (k == kTimedOut) return FailNoByte(msg);
   if (k == kTooLong) return FailTooLong(msg);

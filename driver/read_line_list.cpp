@@ -49,9 +49,7 @@ const StatusRow kLetterStatuses[] = {
 
 int32_t FailReaderStatus(int reader_type, int status, char* msg) {
   if (reader_type == 7 || reader_type == 10) {
-    Send('?');
-    Send('F');
-    Send(kCr);
+    Send({'?', 'F', kCr});
     if (ReadByte() == kTimedOut) return FailNoByte(msg);  // its value changes nothing
     if (status >= 'p' && status <= 'w')
       return Fail(msg, -111, "리더상태에 오류가 있습니다(%c)", status);
@@ -69,8 +67,7 @@ int32_t FailReaderStatus(int reader_type, int status, char* msg) {
 int32_t ReadLineList(int reader_type, int column_count, char* msg) {
   uint8_t* lines = Conn().receive;
   StartExchange(kReceiveBufferSize);
-  Send('?');
-  Send(kCr);
+  Send({'?', kCr});
   if (reader_type == 8 || reader_type == 10) {
     if (ReadByte() == kTimedOut) return FailNoByte(msg);
   }
@@ -79,10 +76,9 @@ int32_t ReadLineList(int reader_type, int column_count, char* msg) {
   if (status != '0') return FailReaderStatus(reader_type, status, msg);
 
   char command[16];
-  std::snprintf(command, sizeof command, "E001%03d", column_count);
-  Send(kDle);
-  SendText(command);
-  Send(kCr);
+  const int length =
+      std::snprintf(command, sizeof command, "%cE001%03d%c", kDle, column_count, kCr);
+  Send(std::string_view(command, static_cast<size_t>(length)));
   int lengths[kColumns] = {};
   int overlong_column = 0;
   for (int c = 1; c <= column_count; ++c) {
@@ -103,9 +99,7 @@ int32_t ReadLineList(int reader_type, int column_count, char* msg) {
   // The reader sent every column, so it gets its closing command even when
   // we refuse the sheet.
   if (reader_type == 8 || reader_type == 11) {
-    Send(kDc3);
-    SendText("R04");
-    Send(kCr);
+    Send({kDc3, 'R', '0', '4', kCr});
   }
   if (overlong_column != 0) {
     return Fail(msg, -1,

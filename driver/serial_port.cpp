@@ -19,7 +19,8 @@
 namespace varnel {
 namespace {
 
-// Longest wait for room in the transmit queue before a byte is given up.
+// Longest wait for room in the transmit queue before the rest of a command is
+// given up.
 constexpr int kWriteWaitMs = 1000;
 // Longest wait for queued bytes to leave before they are given up.
 constexpr int kDrainWaitMs = 1000;
@@ -176,16 +177,20 @@ void SerialPort::LetOutputDrain() {
   if (pending > 0) tcflush(fd_, TCOFLUSH);
 }
 
-void SerialPort::WriteByte(uint8_t byte) {
+void SerialPort::Write(const uint8_t* bytes, size_t count) {
   if (fd_ < 0 || lost_) return;
   last_arrival_us_ = -1;  // what comes next is the reply to this
   longest_pause_us_ = 0;
   pieces_ = 0;
   gathered_ = false;
   const int64_t deadline = NowMs() + kWriteWaitMs;
-  for (;;) {
-    ssize_t written = write(fd_, &byte, 1);
-    if (written == 1) return;
+  while (count > 0) {
+    ssize_t written = write(fd_, bytes, count);
+    if (written > 0) {
+      bytes += written;
+      count -= static_cast<size_t>(written);
+      continue;
+    }
     if (written < 0 && errno == EINTR) continue;
     if (written < 0 && errno != EAGAIN && errno != EWOULDBLOCK) {
       MarkLost();

@@ -25,7 +25,9 @@ class SerialPort {
   bool Reopen();
   // Discards what was received; lets out what is still waiting to be sent.
   void Purge();
-  void WriteByte(uint8_t byte);
+  // Writes a command in one go: one system call for the whole of it while
+  // the transmit queue has room.
+  void Write(const uint8_t* bytes, size_t count);
   // Takes one received byte, waiting at most timeout_ms for it to arrive.
   // While it waits it calls the program's wait handler (kStopped when that
   // asks to stop). Once a reply has started, it lets the next bytes gather

@@ -4,6 +4,8 @@
 // first columns seemed scrolled to its right end.
 #pragma once
 
+#include <QColor>
+#include <QImage>
 #include <QProxyStyle>
 
 class QAbstractScrollArea;
@@ -18,6 +20,19 @@ class DarkHandleStyle : public QProxyStyle {
 
   void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                           QPainter* painter, const QWidget* widget = nullptr) const override;
+
+ private:
+  void DrawDarkHandle(QPainter* painter, const QRect& handle, bool vertical, const QColor& fill,
+                      const QColor& edge) const;
+
+  // A short handle as drawn, per orientation (sideways, upright).
+  struct DrawnHandle {
+    QImage image;
+    int thickness = 0;
+    QColor fill;
+    QColor edge;
+  };
+  mutable DrawnHandle drawn_handles_[2];
 };
 
 // Gives `view`'s two scroll bars a dark handle; the style lives as long as the view.

@@ -53,9 +53,14 @@ class FixedPart : public QTableView {
     QTableView::setModel(model);
     new_rows_.Watch(model, this);
   }
+  // What the view would lay out once window messages run.
+  void LayOutNow() { executeDelayedItemsLayout(); }
   void doItemsLayout() override {
     if (new_rows_.PaintOnlyNewRows(*this)) {
-      updateGeometries();
+      // Its bars are never shown and only rows came: of its whole layout
+      // only the row range changes.
+      verticalScrollBar()->setRange(0,
+                                    std::max(verticalHeader()->length() - viewport()->height(), 0));
     } else {
       QTableView::doItemsLayout();
     }
@@ -97,9 +102,13 @@ void NewRowsWatch::Watch(QAbstractItemModel* model, QObject* context) {
 bool NewRowsWatch::PaintOnlyNewRows(QTableView& view) {
   bool only_rows_came = !others_changed_ && first_new_row_ >= 0;
   if (only_rows_came) {
+    // Below the last row there is only background, as there was before.
     QWidget* cells = view.viewport();
-    int top = std::max(view.rowViewportPosition(first_new_row_), 0);
-    if (top < cells->height()) cells->update(0, top, cells->width(), cells->height() - top);
+    const int last_row = view.model()->rowCount(view.rootIndex()) - 1;
+    const int top = std::max(view.rowViewportPosition(first_new_row_), 0);
+    const int bottom =
+        std::min(view.rowViewportPosition(last_row) + view.rowHeight(last_row), cells->height());
+    if (top < bottom) cells->update(0, top, cells->width(), bottom - top);
   }
   first_new_row_ = -1;
   others_changed_ = false;
@@ -247,7 +256,11 @@ void FixedColumnsTableView::scrollTo(const QModelIndex& index, ScrollHint hint) 
   }
 }
 
+// A row that has just come is laid out first: the scroll range does not
+// reach it before, so it would come into sight only with the next scroll.
 void FixedColumnsTableView::ScrollToRow(int row) {
+  static_cast<FixedPart*>(fixed_)->LayOutNow();
+  executeDelayedItemsLayout();
   scrollTo(model()->index(row, std::max(currentIndex().column(), 0)));
 }
 

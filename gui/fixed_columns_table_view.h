@@ -11,12 +11,13 @@ namespace tallyo {
 
 // A table lays itself out again after rows come and then repaints all its
 // cells. When rows only came, the cells above the first of them stay as they
-// are (a scroll moves their pixels), so a table needs to paint just the rest.
+// are (a scroll moves their pixels) and so does the empty space below the
+// last, so a table needs to paint just the new rows.
 class NewRowsWatch {
  public:
   void Watch(QAbstractItemModel* model, QObject* context);
-  // When only rows came since the last layout, asks `view` to paint its cells
-  // from the first of them down and returns true; otherwise the view must lay
+  // When only rows came since the last layout, asks `view` to paint them and
+  // returns true; otherwise the view must lay
   // itself out and paint as usual.
   bool PaintOnlyNewRows(QTableView& view);
 

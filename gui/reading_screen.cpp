@@ -195,6 +195,8 @@ void ReadingScreen::ResetScreen() {
 }
 
 void ReadingScreen::SetReadCaption(const QString& caption) {
+  // Set for every card read; a name set again is announced again.
+  if (caption == read_button_->text()) return;
   read_button_->setText(caption);
   read_button_->setAccessibleName(caption.trimmed());
 }

@@ -4,11 +4,13 @@
 // refresh every R cards (default 1), the read button clicked once. Figures:
 //  - this process's processor time (user and system, the driver included)
 //    over the wall time of the reading; goal under 3 % of a core;
+//  - the share of that spent in the driver's reads (OmrRead), and the rest;
+//    the driver's share per reader family alone is driver_bench's part 3;
 //  - the same for the first and the last third of the stack, so that a cost
 //    that grows with the list shows;
-//  - the time from a card entering the list (its last byte came at most a
-//    few ms before) to its row being painted in the card grid; goal under
-//    100 ms for every card;
+//  - the time from the read of a sheet returning (its last byte came a few
+//    ms before: the driver waits for a short quiet on the line) to its row
+//    being painted in the card grid; goal under 100 ms for every card;
 //  - the heap growth (peak resident size) over the reading.
 // Run it on a real X display for the meaningful figures:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/student_screen_cpu_bench [--cards N]
@@ -35,12 +37,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "core/card_kinds.h"
 #include "core/cp949.h"
+#include "core/read_loop.h"
 #include "core/settings.h"
 #include "student/gui/student_card_screen.h"
 #include "support/reader_simulator.h"
@@ -59,6 +64,12 @@ struct Options {
   int baud = 38400;
   bool paint_tally = false;
 };
+
+double Seconds(clockid_t clock) {
+  timespec now{};
+  clock_gettime(clock, &now);
+  return now.tv_sec + now.tv_nsec / 1e9;
+}
 
 double ProcessorSeconds() {
   rusage usage{};
@@ -84,23 +95,44 @@ class BenchDialogs : public testing::ScriptedDialogs {
   }
 };
 
-// Notes when each card enters the list, with the processor time so far, and
-// when its row is first painted in the card grid.
+// The driver's reader, noting the processor time of this thread spent in its
+// reads and when each sheet read returned.
+class MeasuredReader : public SheetReader {
+ public:
+  MeasuredReader(SheetReader& driver, const QElapsedTimer& clock)
+      : driver_(driver), clock_(clock) {}
+
+  int Open(const ReaderSettings& settings) override { return driver_.Open(settings); }
+  void SetSensitivity(int level) override { driver_.SetSensitivity(level); }
+  void SetTimingCheck(int flag) override { driver_.SetTimingCheck(flag); }
+  int Read(int column_count, std::string& message) override {
+    driver_.SetWaitCallback([this](int waited_ms) { return KeepWaiting(waited_ms); });
+    const double start = Seconds(CLOCK_THREAD_CPUTIME_ID);
+    const int result = driver_.Read(column_count, message);
+    processor_s += Seconds(CLOCK_THREAD_CPUTIME_ID) - start;
+    if (result >= 0) read_ms.push_back(clock_.nsecsElapsed() / 1e6);
+    driver_.SetWaitCallback({});
+    return result;
+  }
+  void Close() override { driver_.Close(); }
+
+  double processor_s = 0;
+  std::vector<double> read_ms;  // when each sheet read returned
+
+ private:
+  SheetReader& driver_;
+  const QElapsedTimer& clock_;
+};
+
+// Notes when each card reaches the card grid, with the processor time so far,
+// and when its row is first painted there. The first card fills the grid's
+// empty row instead of adding one, so cards are counted in the list.
 class PaintWatch : public QObject {
  public:
-  PaintWatch(QTableView* grid, const QElapsedTimer& clock) : grid_(grid), clock_(clock) {
-    connect(grid->model(), &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) {
-              for (int row = first; row <= last; ++row) {
-                if (static_cast<size_t>(row) >= entered_ms.size()) {
-                  entered_ms.resize(row + 1, -1);
-                  painted_ms.resize(row + 1, -1);
-                  processor_s.resize(row + 1, 0);
-                }
-                entered_ms[row] = clock_.nsecsElapsed() / 1e6;
-                processor_s[row] = ProcessorSeconds();
-              }
-            });
+  PaintWatch(QTableView* grid, std::function<int()> card_count, const QElapsedTimer& clock)
+      : grid_(grid), card_count_(std::move(card_count)), clock_(clock) {
+    connect(grid->model(), &QAbstractItemModel::rowsInserted, this, &PaintWatch::NoteNewCards);
+    connect(grid->model(), &QAbstractItemModel::dataChanged, this, &PaintWatch::NoteNewCards);
     grid->viewport()->installEventFilter(this);
   }
 
@@ -129,7 +161,17 @@ class PaintWatch : public QObject {
   }
 
  private:
+  void NoteNewCards() {
+    const auto cards = static_cast<size_t>(card_count_());
+    while (entered_ms.size() < cards) {
+      entered_ms.push_back(clock_.nsecsElapsed() / 1e6);
+      painted_ms.push_back(-1);
+      processor_s.push_back(ProcessorSeconds());
+    }
+  }
+
   QTableView* grid_;
+  std::function<int()> card_count_;
   const QElapsedTimer& clock_;
   size_t first_unpainted_ = 0;
 };
@@ -196,7 +238,11 @@ int Run(const Options& options) {
 
   QElapsedTimer clock;
   clock.start();
-  PaintWatch watch(screen.findChild<QTableView*>(QStringLiteral("AdvGrid1")), clock);
+  MeasuredReader reader_measure(DriverReader(), clock);
+  screen.SetSheetReader(&reader_measure);
+  PaintWatch watch(
+      screen.findChild<QTableView*>(QStringLiteral("AdvGrid1")),
+      [&screen] { return screen.cards().Count(); }, clock);
   PaintTally tally;
   if (options.paint_tally) QCoreApplication::instance()->installEventFilter(&tally);
   const long rss_start = PeakResidentKb();
@@ -231,6 +277,9 @@ int Run(const Options& options) {
               qPrintable(QGuiApplication::platformName()));
   std::printf("  read %d cards in %.1f s: %.3f s processor, %.2f %% of a core\n", read, wall_s,
               processor_s, 100 * processor_s / wall_s);
+  std::printf("  of which the driver's reads %.2f %%, the rest of the program %.2f %% of a core\n",
+              100 * reader_measure.processor_s / wall_s,
+              100 * (processor_s - reader_measure.processor_s) / wall_s);
   const size_t cards = watch.entered_ms.size();
   if (cards >= 6) {
     const size_t third = cards / 3;
@@ -243,17 +292,17 @@ int Run(const Options& options) {
   }
   std::vector<double> latencies;
   int never_painted = 0;
-  for (size_t row = 0; row < cards; ++row) {
+  for (size_t row = 0; row < cards && row < reader_measure.read_ms.size(); ++row) {
     if (watch.painted_ms[row] < 0) {
       ++never_painted;
     } else {
-      latencies.push_back(watch.painted_ms[row] - watch.entered_ms[row]);
+      latencies.push_back(watch.painted_ms[row] - reader_measure.read_ms[row]);
     }
   }
   std::sort(latencies.begin(), latencies.end());
   if (!latencies.empty()) {
     std::printf(
-        "  entered to painted: median %.1f ms, 99th percentile %.1f ms, worst %.1f ms; "
+        "  sheet read to its row painted: median %.1f ms, 99th percentile %.1f ms, worst %.1f ms; "
         "%d rows never painted\n",
         latencies[latencies.size() / 2], latencies[latencies.size() * 99 / 100], latencies.back(),
         never_painted);

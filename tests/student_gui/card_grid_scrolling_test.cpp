@@ -71,5 +71,25 @@ TEST_F(CardGridScrollingTest, FixedColumnsStayLevelWithTheRowsAsCardsCome) {
   EXPECT_EQ(fixed->rowViewportPosition(0), grid->rowViewportPosition(0));
 }
 
+// A row is in sight, in both parts, as soon as its card is entered: the
+// screen is painted right after that, and the row must not wait for the next
+// card's scroll.
+TEST_F(CardGridScrollingTest, EachNewRowIsInSightBeforeTheScreenIsPainted) {
+  FixedColumnsTableView* grid = ShowGrid(10, 2);
+  QTableView* fixed = grid->fixedPart();
+  for (int number = 1; number <= 40; ++number) {
+    StudentCardEntry card;
+    card.class_no = 1;
+    card.number = number;
+    ASSERT_TRUE(screen->cards().EnterStudentCard(card));
+    const int row = number - 1;
+    const int bottom = grid->rowViewportPosition(row) + grid->rowHeight(row);
+    ASSERT_LE(bottom, grid->viewport()->height()) << "card " << number;
+    ASSERT_GE(grid->rowViewportPosition(row), 0) << "card " << number;
+    ASSERT_EQ(fixed->rowViewportPosition(row), grid->rowViewportPosition(row)) << "card " << number;
+  }
+  EXPECT_GT(grid->verticalScrollBar()->value(), 0);
+}
+
 }  // namespace
 }  // namespace tallyo::testing
