@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <array>
 #include <cstdio>
@@ -28,6 +29,7 @@
 #include "gui/card_modify_dialog.h"
 #include "gui/korean_fonts.h"
 #include "scores/gui/score_card_screen.h"
+#include "settings/gui/preset_picker.h"
 #include "tools/demo/demo_program_folder.h"
 
 namespace {
@@ -131,6 +133,23 @@ int main(int argc, char** argv) {
     }
   }
   Save(menu, folder, "main_window_score_screen");
+
+  // The settings screen on its last tab, and the student preset picker with
+  // the presets the build put beside this tool.
+  menu.findChild<QAbstractButton*>(QStringLiteral("VlData"))->click();
+  if (auto* tabs = menu.findChild<QTabWidget*>()) tabs->setCurrentIndex(tabs->count() - 1);
+  Save(menu, folder, "main_window_settings_old_settings_tab");
+  const QString presets = QCoreApplication::applicationDirPath() + QStringLiteral("/카드설정파일");
+  const QString preset_copy = program_folder.path() + QStringLiteral("/카드설정파일");
+  if (QDir(presets).exists() && QDir().mkpath(preset_copy)) {
+    for (const QString& name : QDir(presets).entryList(QDir::Files)) {
+      QFile::copy(presets + "/" + name, preset_copy + "/" + name);
+    }
+    tallyo::TFormVlData0 picker(tallyo::CardKindId::kStudent);
+    picker.resize(1280, 900);
+    picker.FormShow();
+    Save(picker, folder, "preset_picker");
+  }
 
   // Every picture button in its four states, one row per state.
   {
