@@ -271,8 +271,10 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
         // Bytes that gathered while we slept came at unknown moments in that
         // time: count their mean spacing, and remember that pauses shorter
         // than the gathering may have gone unseen.
+        // A lone byte after a gathering tells no spacing: it may be the
+        // last of a reply that ended soon after the bytes before it.
         if (after_gathering) {
-          pause /= count;
+          pause = count > 1 ? pause / count : 0;
           gathered_ = true;
         }
         longest_pause_us_ = std::max(longest_pause_us_, pause);
