@@ -233,12 +233,18 @@ void SerialPort::HandOut(uint8_t* byte) {
 
 int64_t SerialPort::GatherUs() const {
   const int64_t byte_us = 10 * 1000000 / kBitsPerSecond[baud_code()];
-  const int64_t due_us = static_cast<int64_t>(std::min<size_t>(least_left_, 1000000)) * byte_us;
+  // Bytes still due are waited for just as long as they take: the reply
+  // may end with them, and a line a shade slower than its speed leaves the
+  // last of them to a short wait of its own rather than a whole moment.
+  if (least_left_ > 0) {
+    return std::min(static_cast<int64_t>(std::min<size_t>(least_left_, 1000000)) * byte_us,
+                    kLongestGatherUs);
+  }
   int64_t moment_us = kGatherUs;
   if (likely_left_ != kUnknownLength) {
     moment_us = std::min(static_cast<int64_t>(likely_left_) * byte_us, kLikelyGatherUs);
   }
-  return std::min(std::max(due_us, moment_us), kLongestGatherUs);
+  return moment_us;
 }
 
 SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
