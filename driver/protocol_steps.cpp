@@ -36,8 +36,8 @@ bool IsToldTheColumnCount(int reader_type) {
 }
 
 // Reads to the terminator, keeping at most room bytes. drop_cr drops a CR
-// right before the terminator.
-int ReadToTerminator(uint8_t* buffer, int room, uint8_t terminator, bool drop_cr) {
+// right before the terminator. bytes_after as for ReadTerminated.
+int ReadToTerminator(uint8_t* buffer, int room, uint8_t terminator, bool drop_cr, int bytes_after) {
   int kept = 0;
   int dropped = 0;
   bool cr_pending = false;
@@ -49,6 +49,8 @@ int ReadToTerminator(uint8_t* buffer, int room, uint8_t terminator, bool drop_cr
     }
   };
   for (;;) {
+    // Until the terminator has come, it and what follows it are still due.
+    if (bytes_after >= 0) ExpectReply(bytes_after + 1, 0);
     int byte = ReadByte();
     if (byte == kTimedOut) {
       buffer[kept] = 0;
@@ -108,6 +110,11 @@ int ReadByte() {
   }
 }
 
+void ExpectReply(int at_least, int likely) {
+  Conn().port.ExpectReply(static_cast<size_t>(at_least),
+                          likely > 0 ? static_cast<size_t>(likely) : SerialPort::kUnknownLength);
+}
+
 int SendCommand(uint8_t prefix, const char* text, uint8_t suffix) {
   std::string command;
   if (prefix != 0) command += static_cast<char>(prefix);
@@ -134,12 +141,12 @@ int ReadUntil(uint8_t* buffer, int limit, uint8_t terminator) {
   return kept;
 }
 
-int ReadTerminated(uint8_t* buffer, int room, uint8_t terminator) {
-  return ReadToTerminator(buffer, room, terminator, false);
+int ReadTerminated(uint8_t* buffer, int room, uint8_t terminator, int bytes_after) {
+  return ReadToTerminator(buffer, room, terminator, false, bytes_after);
 }
 
 int ReadLfLine(uint8_t* buffer, int room) {
-  return ReadToTerminator(buffer, room, kLf, true);
+  return ReadToTerminator(buffer, room, kLf, true, -1);
 }
 
 int HexLevel(int character) {

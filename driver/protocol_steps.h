@@ -34,6 +34,10 @@ void Send(std::string_view bytes);
 void Send(std::initializer_list<uint8_t> bytes);
 // One reply byte (0..255) or kTimedOut.
 int ReadByte();
+// What is known of the length of the reply to the command just sent: it has
+// at least at_least more bytes and most likely `likely` (0: unknown). The
+// bytes are then taken in few wake-ups.
+void ExpectReply(int at_least, int likely);
 
 // Sends prefix (if not 0), text, suffix (if not 0), then reads one byte:
 // 0 if it is CR, -2 for any other byte, -1 on timeout.
@@ -44,7 +48,9 @@ int SendCommand(uint8_t prefix, const char* text, uint8_t suffix);
 int ReadUntil(uint8_t* buffer, int limit, uint8_t terminator);
 // Reads up to the terminator (not kept) into room bytes plus a 0. A longer
 // reply is read to its end and dropped: kTooLong. Otherwise as ReadUntil.
-int ReadTerminated(uint8_t* buffer, int room, uint8_t terminator);
+// bytes_after: how many bytes at least follow the terminator in the reply
+// (-1: unknown).
+int ReadTerminated(uint8_t* buffer, int room, uint8_t terminator, int bytes_after = -1);
 // Reads a line up to LF; the LF and a CR right before it are dropped.
 // Result as ReadTerminated.
 int ReadLfLine(uint8_t* buffer, int room);

@@ -44,6 +44,9 @@ int32_t ReadEnq12(int column_count, char* msg) {
   uint8_t* reply = Conn().receive;
   StartExchange(280);
   Send({kEnq});
+  // A status word and its CR at least; two bytes a column and the CR when
+  // the sheet has the columns asked for.
+  ExpectReply(2, 2 * column_count + 1);
   const int k = ReadTerminated(reply, kReceiveBufferSize, kCr);
   if (k == kTimedOut) return FailNoByte(msg);
   if (k == kTooLong) return FailTooLong(msg);

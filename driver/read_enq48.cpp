@@ -21,6 +21,7 @@ int32_t ReadEnq48(int /*column_count*/, char* msg) {
   uint8_t* reply = Conn().receive;
   StartExchange(1120);
   Send({kEnq});
+  ExpectReply(2, 2 * kHalfBytes + 1);  // a status and its CR at least
   const int k = ReadTerminated(reply, kReceiveBufferSize, kCr);
   if (k == kTimedOut) return FailNoByte(msg);
   if (k == kTooLong) return FailTooLong(msg);

@@ -8,6 +8,7 @@
 // is out of paper). ESC "READ" CR feeds the sheet; the reply is eight bytes
 // per column, ended by CR, each byte carrying six lines in its low bits
 // (bit 0 first), 48 lines per column.
+#include <algorithm>
 #include <cstring>
 
 #include "connection.h"
@@ -34,7 +35,7 @@ constexpr int kShortStatus = -8;  // fewer bytes than the flag byte needs
 
 // Asks for the status and, when the reader is ready, feeds one sheet into
 // the receive buffer. Result: data bytes received, or one of the codes above.
-int QueryAndRead(int reader_type, uint8_t* status) {
+int QueryAndRead(int reader_type, int column_count, uint8_t* status) {
   Conn().port.Purge();
   int result = SendCommand(kEsc, "QSTS", kCr);
   if (result != 0) return result;
@@ -53,6 +54,8 @@ int QueryAndRead(int reader_type, uint8_t* status) {
   Conn().port.Purge();
   result = SendCommand(kEsc, "READ", kCr);
   if (result != 0) return result;
+  // The CR at least; the columns asked for and the CR most likely.
+  ExpectReply(1, kBytesPerColumn * std::min(column_count, kColumns) + 1);
   // The reply is read to its CR, so that nothing of it is left to pass for
   // bytes sent beyond it; the columns beyond 140 are dropped.
   result = ReadTerminated(Conn().receive, kLargestReply, kCr);
@@ -91,7 +94,7 @@ int32_t ReadEscBlock(int reader_type, int column_count, char* msg) {
   const uint8_t* reply = Conn().receive;
   uint8_t status[kStatusLimit + 1] = {};
   StartExchange(kLargestReply);
-  const int k = QueryAndRead(reader_type, status);
+  const int k = QueryAndRead(reader_type, column_count, status);
   if (k < 0) return FailQuery(k, reader_type, status, msg);
 
   if (Conn().timing_check != 0 && k != kBytesPerColumn * column_count) {

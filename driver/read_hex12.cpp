@@ -49,6 +49,7 @@ int32_t ReadHex12(int column_count, char* msg) {
   char command[24];
   const int length = std::snprintf(command, sizeof command, "%cC%c%d%c", kDle, kCr, blocks, kCr);
   Send(std::string_view(command, static_cast<size_t>(length)));
+  ExpectReply(30 * blocks, 30 * blocks);
   for (int i = 0; i < 30 * blocks; ++i) {
     const int byte = ReadByte();
     if (byte == kTimedOut) return FailNoByte(msg);

@@ -82,7 +82,9 @@ int32_t ReadLineList(int reader_type, int column_count, char* msg) {
   int lengths[kColumns] = {};
   int overlong_column = 0;
   for (int c = 1; c <= column_count; ++c) {
-    lengths[c - 1] = ReadTerminated(lines + kColumnRoom * (c - 1), kColumnText, kCr);
+    // Every column after this one still sends its CR at least.
+    lengths[c - 1] =
+        ReadTerminated(lines + kColumnRoom * (c - 1), kColumnText, kCr, column_count - c);
     if (lengths[c - 1] == kTimedOut) return FailNoByte(msg);
     if (lengths[c - 1] == kTooLong && overlong_column == 0) overlong_column = c;
   }

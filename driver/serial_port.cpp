@@ -31,6 +31,15 @@ constexpr int kDrainWaitMs = 1000;
 // some eleven bytes a wake-up, and the end of a reply is seen at most this
 // much later.
 constexpr int64_t kGatherUs = 3000;
+// When the reply's likely length is known, the gathering lasts up to its
+// likely end, but no longer than this: that end is seen at once, an earlier
+// one this much later at most.
+constexpr int64_t kLikelyGatherUs = 6000;
+// Bytes the reply must still bring are let gather for about as long as they
+// take at the line's speed, but no longer than this, so that a reader that
+// stops in the middle of a reply is timed out much as if we had seen each of
+// its bytes come.
+constexpr int64_t kLongestGatherUs = 40000;
 
 // Line speeds by baud code, as OmrOpen takes them.
 constexpr int64_t kBitsPerSecond[] = {9600, 19200, 38400, 115200};
@@ -159,6 +168,8 @@ void SerialPort::SetLineFormat(int baud_code, int parity_code, int data_bits_cod
 
 void SerialPort::Purge() {
   received_next_ = received_end_ = 0;
+  least_left_ = 0;
+  likely_left_ = kUnknownLength;
   if (fd_ < 0) return;
   tcflush(fd_, TCIFLUSH);
   LetOutputDrain();
@@ -183,6 +194,8 @@ void SerialPort::Write(const uint8_t* bytes, size_t count) {
   longest_pause_us_ = 0;
   pieces_ = 0;
   gathered_ = false;
+  least_left_ = 0;
+  likely_left_ = kUnknownLength;
   const int64_t deadline = NowMs() + kWriteWaitMs;
   while (count > 0) {
     ssize_t written = write(fd_, bytes, count);
@@ -206,9 +219,37 @@ void SerialPort::Write(const uint8_t* bytes, size_t count) {
   }
 }
 
+void SerialPort::ExpectReply(size_t at_least, size_t likely) {
+  least_left_ = at_least;
+  likely_left_ = likely == kUnknownLength ? likely : std::max(likely, at_least);
+}
+
+void SerialPort::HandOut(uint8_t* byte) {
+  *byte = received_[received_next_++];
+  if (least_left_ > 0) --least_left_;
+  // A reply that goes on past its likely end is one of unknown length.
+  if (likely_left_ != kUnknownLength && --likely_left_ == 0) likely_left_ = kUnknownLength;
+}
+
+int64_t SerialPort::GatherUs() const {
+  const int64_t byte_us = 10 * 1000000 / kBitsPerSecond[baud_code()];
+  // Bytes still due are waited for just as long as they take: the reply
+  // may end with them, and a line a shade slower than its speed leaves the
+  // last of them to a short wait of its own rather than a whole moment.
+  if (least_left_ > 0) {
+    return std::min(static_cast<int64_t>(std::min<size_t>(least_left_, 1000000)) * byte_us,
+                    kLongestGatherUs);
+  }
+  int64_t moment_us = kGatherUs;
+  if (likely_left_ != kUnknownLength) {
+    moment_us = std::min(static_cast<int64_t>(likely_left_) * byte_us, kLikelyGatherUs);
+  }
+  return moment_us;
+}
+
 SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
   if (received_next_ < received_end_) {
-    *byte = received_[received_next_++];
+    HandOut(byte);
     return Wait::kByte;
   }
   if (fd_ < 0 || lost_) return Wait::kLost;
@@ -220,7 +261,7 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
   bool after_gathering = false;
   if (last_arrival_us_ >= 0) {
     const int64_t gather_until =
-        std::min(last_arrival_us_ + kGatherUs, std::min(deadline, next_handler_call) * 1000);
+        std::min(last_arrival_us_ + GatherUs(), std::min(deadline, next_handler_call) * 1000);
     if (gather_until > NowUs()) {
       SleepUntilUs(gather_until);
       after_gathering = true;
@@ -236,17 +277,19 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
         // Bytes that gathered while we slept came at unknown moments in that
         // time: count their mean spacing, and remember that pauses shorter
         // than the gathering may have gone unseen.
+        // A lone byte after a gathering tells no spacing: it may be the
+        // last of a reply that ended soon after the bytes before it.
         if (after_gathering) {
-          pause /= count;
+          pause = count > 1 ? pause / count : 0;
           gathered_ = true;
         }
         longest_pause_us_ = std::max(longest_pause_us_, pause);
       }
       last_arrival_us_ = now;
       ++pieces_;
-      received_next_ = 1;
+      received_next_ = 0;
       received_end_ = static_cast<size_t>(count);
-      *byte = received_[0];
+      HandOut(byte);
       return Wait::kByte;
     }
     after_gathering = false;

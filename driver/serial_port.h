@@ -28,10 +28,18 @@ class SerialPort {
   // Writes a command in one go: one system call for the whole of it while
   // the transmit queue has room.
   void Write(const uint8_t* bytes, size_t count);
+  // What is known of the reply still to come, counted from the next byte
+  // ReadByte hands out: it cannot end before at_least more bytes, and most
+  // likely it ends after `likely` more (kUnknownLength: no idea). The next
+  // Write or Purge forgets it.
+  static constexpr size_t kUnknownLength = SIZE_MAX;
+  void ExpectReply(size_t at_least, size_t likely);
   // Takes one received byte, waiting at most timeout_ms for it to arrive.
   // While it waits it calls the program's wait handler (kStopped when that
   // asks to stop). Once a reply has started, it lets the next bytes gather
-  // for a moment before it looks, rather than waking for each.
+  // before it looks, rather than waking for each: for as long as the bytes
+  // the reply must still bring take at the line's speed, or else for a
+  // moment, but not past the reply's likely end.
   Wait ReadByte(int timeout_ms, uint8_t* byte);
   // Takes and drops whatever is still arriving: looks for first_look_us
   // (0: only at what is there), and once something came, until the line has
@@ -54,6 +62,9 @@ class SerialPort {
   bool lost() const { return lost_; }
 
  private:
+  // How long after the last bytes came the next ones are let gather.
+  int64_t GatherUs() const;
+  void HandOut(uint8_t* byte);
   void LetOutputDrain();
   // The device is gone: its descriptor is let go at once, so that the system
   // can give a replugged adapter its old name again.
@@ -76,6 +87,8 @@ class SerialPort {
   int64_t longest_pause_us_ = 0;
   int pieces_ = 0;         // reads that brought bytes of the reply
   bool gathered_ = false;  // some of them had gathered while we slept
+  size_t least_left_ = 0;  // see ExpectReply
+  size_t likely_left_ = kUnknownLength;
   uint8_t received_[4096] = {};
   size_t received_next_ = 0;
   size_t received_end_ = 0;
