@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyleOptionSlider>
@@ -68,10 +69,76 @@ void DarkHandleStyle::DrawDarkHandle(QPainter* painter, const QRect& handle, boo
   copy(kHandleEnd + kMiddleStrip, kHandleEnd, length - kHandleEnd);
 }
 
+// The track, its arrows and gradients, cost most of a scroll bar's paint,
+// and a bar is painted for every card read while its handle alone moves: the
+// track is drawn once into a picture of the bar and copied where it shows,
+// then the style's handle is drawn over it as it would be over the track.
+// A copy at whole pixels leaves every pixel as drawing it gives.
+bool DarkHandleStyle::DrawKeptTrack(const QStyleOptionSlider& bar, QPainter* painter,
+                                    const QWidget* widget) const {
+  const QTransform& transform = painter->worldTransform();
+  if (!keeps_track_ || bar.rect.isEmpty() || painter->device()->devicePixelRatio() != 1 ||
+      transform.type() > QTransform::TxTranslate || transform.dx() != qRound(transform.dx()) ||
+      transform.dy() != qRound(transform.dy()) || painter->opacity() != 1 ||
+      painter->compositionMode() != QPainter::CompositionMode_SourceOver ||
+      styleHint(SH_ScrollBar_Transient, &bar, widget)) {
+    return false;
+  }
+  const bool vertical = bar.orientation == Qt::Vertical;
+  // The style draws the arrow buttons after the handle, over a handle at
+  // either end, and not all over: they are drawn after it here too.
+  const SubControls buttons = SC_ScrollBarAddLine | SC_ScrollBarSubLine;
+  const SubControls track_parts = bar.subControls & ~(SC_ScrollBarSlider | buttons);
+  DrawnTrack& drawn = drawn_tracks_[vertical ? 1 : 0];
+  const bool at_minimum = bar.sliderPosition <= bar.minimum;
+  const bool at_maximum = bar.sliderPosition >= bar.maximum;
+  if (drawn.image.size() != bar.rect.size() || drawn.orientation != bar.orientation ||
+      drawn.state != bar.state || drawn.sub_controls != track_parts ||
+      drawn.active_sub_controls != bar.activeSubControls || drawn.direction != bar.direction ||
+      drawn.palette_key != bar.palette.cacheKey() || drawn.at_minimum != at_minimum ||
+      drawn.at_maximum != at_maximum) {
+    drawn = {QImage(bar.rect.size(), QImage::Format_ARGB32_Premultiplied),
+             bar.orientation,
+             bar.state,
+             track_parts,
+             bar.activeSubControls,
+             bar.direction,
+             bar.palette.cacheKey(),
+             at_minimum,
+             at_maximum};
+    drawn.image.fill(Qt::transparent);
+    QStyleOptionSlider track = bar;
+    track.rect.moveTo(0, 0);
+    track.subControls = track_parts;
+    QPainter image_painter(&drawn.image);
+    QProxyStyle::drawComplexControl(CC_ScrollBar, &track, &image_painter, widget);
+  }
+  painter->drawImage(bar.rect.topLeft(), drawn.image);
+  // Parts well away from what is being painted would leave no pixel there
+  // (the style draws a little beyond a part's rectangle).
+  constexpr int kReach = 4;
+  const QRegion painted = painter->paintEngine()->systemClip();
+  SubControls live_parts = bar.subControls & (SC_ScrollBarSlider | buttons);
+  for (SubControl part : {SC_ScrollBarSlider, SC_ScrollBarAddLine, SC_ScrollBarSubLine}) {
+    if (!(live_parts & part) || painted.isEmpty()) continue;
+    const QRect area =
+        subControlRect(CC_ScrollBar, &bar, part, widget).adjusted(-kReach, -kReach, kReach, kReach);
+    if (!painted.intersects(painter->deviceTransform().mapRect(area))) live_parts &= ~part;
+  }
+  if (live_parts) {
+    QStyleOptionSlider live = bar;
+    live.subControls = live_parts;
+    QProxyStyle::drawComplexControl(CC_ScrollBar, &live, painter, widget);
+  }
+  return true;
+}
+
 void DarkHandleStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                          QPainter* painter, const QWidget* widget) const {
-  QProxyStyle::drawComplexControl(control, option, painter, widget);
   const auto* bar = qstyleoption_cast<const QStyleOptionSlider*>(option);
+  if (control != CC_ScrollBar || bar == nullptr || !DrawKeptTrack(*bar, painter, widget)) {
+    QProxyStyle::drawComplexControl(control, option, painter, widget);
+  }
   if (control != CC_ScrollBar || bar == nullptr || bar->maximum <= bar->minimum) return;
   const QRect handle = subControlRect(control, option, SC_ScrollBarSlider, widget);
   if (handle.isEmpty()) return;

@@ -45,15 +45,29 @@ void PartialRepaintScrollBar::RepaintChangedPart() {
   if (handle == shown_handle_) return;
   // Along its length a handle looks the same throughout, and so does the
   // track: only what it left or newly covers, and its ends, look different.
+  // An end that stayed where it was looks the same: a list that grows at
+  // its bottom keeps the handle's lower end against the arrow button, and
+  // that button need not be painted again for every card.
   QRegion changed = QRegion(handle).xored(QRegion(shown_handle_));
-  for (const QRect& end : {handle, shown_handle_}) {
-    if (orientation() == Qt::Vertical) {
-      changed += QRect(0, end.top() - kEndBand, width(), 2 * kEndBand + 1);
-      changed += QRect(0, end.bottom() - kEndBand, width(), 2 * kEndBand + 1);
-    } else {
-      changed += QRect(end.left() - kEndBand, 0, 2 * kEndBand + 1, height());
-      changed += QRect(end.right() - kEndBand, 0, 2 * kEndBand + 1, height());
-    }
+  const bool vertical = orientation() == Qt::Vertical;
+  auto band = [&](int at) {
+    return vertical ? QRect(0, at - kEndBand, width(), 2 * kEndBand + 1)
+                    : QRect(at - kEndBand, 0, 2 * kEndBand + 1, height());
+  };
+  const int start = vertical ? handle.top() : handle.left();
+  const int shown_start = vertical ? shown_handle_.top() : shown_handle_.left();
+  const int end = vertical ? handle.bottom() : handle.right();
+  const int shown_end = vertical ? shown_handle_.bottom() : shown_handle_.right();
+  const bool across_same =
+      vertical ? handle.left() == shown_handle_.left() && handle.width() == shown_handle_.width()
+               : handle.top() == shown_handle_.top() && handle.height() == shown_handle_.height();
+  if (!across_same || start != shown_start) {
+    changed += band(start);
+    changed += band(shown_start);
+  }
+  if (!across_same || end != shown_end) {
+    changed += band(end);
+    changed += band(shown_end);
   }
   update(changed);
 }
