@@ -150,6 +150,9 @@ void ReadingScreen::PlaceParts(const Parts& parts) {
   total_panel_->setFrameShape(QFrame::Panel);
   total_panel_->setFrameShadow(QFrame::Sunken);
   total_panel_->setMinimumWidth(60);
+  // It changes with every card: painting its own background spares the
+  // screen behind it a repaint each time.
+  total_panel_->setAutoFillBackground(true);
   total->addWidget(total_title);
   total->addWidget(total_panel_);
   top_row_->addLayout(total);
