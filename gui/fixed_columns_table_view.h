@@ -45,6 +45,8 @@ class FixedColumnsTableView : public QTableView {
  protected:
   void updateGeometries() override;
   void doItemsLayout() override;
+  // The cell lines are painted apart (see grid_lines.h).
+  void paintEvent(QPaintEvent* event) override;
   void verticalScrollbarValueChanged(int value) override;
 
  private:

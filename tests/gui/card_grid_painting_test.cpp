@@ -1,0 +1,160 @@
+// The card grid paints its cells and lines by shortcuts of its own; what they
+// paint must be exactly what a plain table with the style's cell painting
+// paints, for whole grids and for the strips of new rows alike.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+
+#include "gui/fixed_columns_table_view.h"
+#include "gui/grid_look.h"
+#include "qt_test_app.h"
+
+namespace tallyo::testing {
+namespace {
+
+constexpr int kFixedColumns = 6;
+constexpr int kColumns = 16;
+constexpr int kRowHeight = 22;
+
+// Cells as the student cards have them: the fixed columns on the button
+// colour in the larger font, a class that stands out in bold orange, coloured
+// counts, answers in the small font with a marked-blank or several-marks
+// background here and there, and a hint on every cell.
+void FillCards(QStandardItemModel& model, int rows) {
+  model.setColumnCount(kColumns);
+  for (int row = 0; row < rows; ++row) {
+    QList<QStandardItem*> cells;
+    for (int column = 0; column < kColumns; ++column) {
+      auto* cell = new QStandardItem;
+      cell->setTextAlignment(Qt::AlignCenter);
+      cell->setToolTip(QStringLiteral("문항 %1").arg(column));
+      cell->setFont(column < kFixedColumns ? GridFont(11) : GridFont(10));
+      QString text = QString::number((row * 7 + column * 3) % 5 + 1);
+      if (column < kFixedColumns) {
+        cell->setBackground(QGuiApplication::palette().color(QPalette::Button));
+        text = QString::number(row * 13 + column);
+      }
+      if (column == 0) {
+        text = QString::number(1 + row / 3);
+        if (row % 3 == 0) {
+          cell->setFont(GridFont(11, true));
+          cell->setForeground(kGridOrange);
+        }
+      }
+      if (column == 3) cell->setForeground(kGridBlue);
+      if (column == 4) cell->setForeground(kGridGreen);
+      if (column == 5) text = row % 2 ? QStringLiteral("결") : QString();
+      if (column >= kFixedColumns && (row + column) % 5 == 0) {
+        cell->setBackground(kGridYellow);
+        text.clear();
+      }
+      if (column >= kFixedColumns && (row * column) % 7 == 3) {
+        cell->setBackground(kGridSeveralMarks);
+        text = QStringLiteral("*");
+      }
+      cell->setText(text);
+      cells.append(cell);
+    }
+    model.appendRow(cells);
+  }
+}
+
+class CardGridPaintingTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    FillCards(model, 12);
+    plain.setModel(&model);
+    plain.setItemDelegate(new QStyledItemDelegate(&plain));
+    plain.verticalHeader()->hide();
+    plain.verticalHeader()->setDefaultSectionSize(kRowHeight);
+    plain.setWordWrap(false);
+    plain.setTextElideMode(Qt::ElideNone);
+    plain.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
+    plain.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    grid.setModel(&model);
+    SetGridLook(grid, kRowHeight);
+    for (QTableView* view : {static_cast<QTableView*>(&plain), static_cast<QTableView*>(&grid)}) {
+      view->setFont(GridFont(10));
+      view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      view->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      for (int column = 0; column < kColumns; ++column) {
+        view->setColumnWidth(column, column < kFixedColumns ? 36 : 30);
+      }
+      view->resize(420, 200);
+      view->show();
+    }
+    plain.setCurrentIndex(model.index(1, kFixedColumns + 1));
+    grid.setCurrentIndex(model.index(1, kFixedColumns + 1));
+    for (QTableView* view : {static_cast<QTableView*>(&plain), static_cast<QTableView*>(&grid)}) {
+      view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
+    }
+    QApplication::processEvents();
+    ASSERT_EQ(grid.viewport()->geometry().top(), plain.viewport()->geometry().top());
+  }
+
+  // The cells of both grids, fixed and scrolling, from the frame to the far
+  // edge: the headers and frames are no part of the shortcuts.
+  QRect Cells() const {
+    QRect cells = grid.viewport()->geometry();
+    cells.setLeft(grid.frameWidth());
+    return cells;
+  }
+
+  // `view` painted only within `area`, as a repaint of just that area paints it.
+  static QImage Painted(QWidget& view, const QRect& area) {
+    QImage picture(area.size(), QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    view.render(&picture, QPoint(), QRegion(area));  // the area's corner lands at 0,0
+    return picture.copy(QRect(QPoint(0, 0), area.size()));
+  }
+
+  void ExpectSamePixels(const QRect& area) {
+    const QImage expected = Painted(plain, area);
+    const QImage painted = Painted(grid, area);
+    ASSERT_EQ(painted.size(), expected.size());
+    for (int y = 0; y < expected.height(); ++y) {
+      for (int x = 0; x < expected.width(); ++x) {
+        ASSERT_EQ(painted.pixel(x, y), expected.pixel(x, y))
+            << "at " << x << "," << y << " of " << area.x() << "," << area.y() << " "
+            << area.width() << "x" << area.height();
+      }
+    }
+  }
+
+  QtApp app;
+  QStandardItemModel model;
+  QTableView plain;
+  FixedColumnsTableView grid{kFixedColumns};
+};
+
+TEST_F(CardGridPaintingTest, WholeGridAndNewRowStripsMatchThePlainTable) {
+  ExpectSamePixels(Cells());
+  // The strip a new row paints, full width, and one that ends past the last row.
+  const QRect cells = Cells();
+  ExpectSamePixels(QRect(cells.left(), cells.top() + 3 * kRowHeight, cells.width(), kRowHeight));
+  ExpectSamePixels(QRect(cells.left() + 50, cells.top() + 5 * kRowHeight - 4, 100, 3 * kRowHeight));
+}
+
+TEST_F(CardGridPaintingTest, ScrolledGridMatchesThePlainTable) {
+  for (QTableView* view : {static_cast<QTableView*>(&plain), static_cast<QTableView*>(&grid)}) {
+    view->verticalScrollBar()->setValue(37);
+  }
+  QApplication::processEvents();
+  ExpectSamePixels(Cells());
+}
+
+TEST_F(CardGridPaintingTest, GridShorterThanItsViewEndsItsLinesAtTheLastRow) {
+  model.removeRows(3, model.rowCount() - 3);
+  QApplication::processEvents();
+  ExpectSamePixels(Cells());
+}
+
+}  // namespace
+}  // namespace tallyo::testing
