@@ -64,6 +64,21 @@ QVariant CardGridModel::data(const QModelIndex& index, int role) const {
   }
 }
 
+void CardGridModel::CellLook(const QModelIndex& index, GridCellLook& look) const {
+  const int row = index.row() + 1;
+  const int column = index.column();
+  const bool card = row <= ListCount();
+  look.text = card ? CellText(row, column) : QString();
+  look.font = CellFont(row, column, card);
+  look.foreground = card ? CellForeground(row, column) : QVariant();
+  if (column < fixed_columns_) {
+    look.background = QGuiApplication::palette().color(QPalette::Button);
+  } else {
+    look.background = card ? CellBackground(row, column) : QVariant();
+  }
+  look.alignment = Qt::AlignCenter;
+}
+
 void CardGridModel::CardsReset() {
   beginResetModel();
   rows_ = ListCount();

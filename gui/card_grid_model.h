@@ -7,9 +7,11 @@
 
 #include <QAbstractTableModel>
 
+#include "gui/grid_cell_look.h"
+
 namespace tallyo {
 
-class CardGridModel : public QAbstractTableModel {
+class CardGridModel : public QAbstractTableModel, public GridCellLooks {
   Q_OBJECT
 
  public:
@@ -21,6 +23,8 @@ class CardGridModel : public QAbstractTableModel {
   // A cell: the kind's text, hint, font and colours, centred; the fixed
   // columns stand on the button colour.
   QVariant data(const QModelIndex& index, int role) const override;
+  // The same cell as data() gives it, without the hint.
+  void CellLook(const QModelIndex& index, GridCellLook& look) const override;
 
   // Follow the list (called by the list's observer, after the change).
   void CardsReset();

@@ -4,6 +4,7 @@
 // show the same (elided or wrapped texts, icons, check boxes) go to the style.
 #pragma once
 
+#include <QPointer>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 #include <memory>
@@ -11,6 +12,8 @@
 #include <vector>
 
 namespace tallyo {
+
+class GridCellLooks;
 
 class GridCellDelegate : public QStyledItemDelegate {
  public:
@@ -38,10 +41,36 @@ class GridCellDelegate : public QStyledItemDelegate {
     bool fits = true;  // within the cell's text margins
   };
 
-  const LaidOutText& Laid(const QStyleOptionViewItem& cell, const QString& text) const;
-  int FontIndex(const QFont& font) const;
+  // A cell as the style would paint it, less what the shortcut does not need.
+  struct Cell {
+    QString text;
+    int font = 0;  // index into fonts_
+    Qt::Alignment alignment;
+    QColor foreground;
+    QBrush background;
+  };
+  // A font a model asked for and the view's font it was resolved against.
+  struct ResolvedFont {
+    QFont asked;
+    QFont base;
+    int index;  // into fonts_
+  };
 
+  // The model's cell look, or null when the model does not give one.
+  const GridCellLooks* Looks(const QAbstractItemModel* model) const;
+  // False when the cell is for the style to paint.
+  bool CellFromLook(const GridCellLooks& looks, const QStyleOptionViewItem& option,
+                    const QModelIndex& index, Cell& cell) const;
+  bool CellFromStyle(const QStyleOptionViewItem& option, const QModelIndex& index,
+                     Cell& cell) const;
+  const LaidOutText& Laid(const QStyleOptionViewItem& option, const Cell& cell) const;
+  int FontIndex(const QFont& font) const;
+  int ResolvedFontIndex(const QFont& asked, const QFont& base) const;
+
+  mutable QPointer<const QAbstractItemModel> looks_model_;
+  mutable const GridCellLooks* looks_ = nullptr;
   mutable std::vector<QFont> fonts_;
+  mutable std::vector<ResolvedFont> resolved_fonts_;
   mutable std::unordered_map<TextKey, LaidOutText, TextKeyHash> texts_;
 };
 

@@ -11,6 +11,7 @@
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
 
+#include "gui/card_grid_model.h"
 #include "gui/fixed_columns_table_view.h"
 #include "gui/grid_look.h"
 #include "qt_test_app.h"
@@ -65,10 +66,50 @@ void FillCards(QStandardItemModel& model, int rows) {
   }
 }
 
-class CardGridPaintingTest : public ::testing::Test {
+// The same cells through a card grid model, whose cells the grid's delegate
+// takes in one call rather than role by role.
+class CardsOfItems : public CardGridModel {
+ public:
+  explicit CardsOfItems(const QStandardItemModel& items)
+      : CardGridModel(kNoClassColumn, kFixedColumns, 0, kColumns, nullptr), items_(items) {}
+
+ private:
+  QVariant Item(int row, int column, int role) const {
+    return items_.index(row - 1, column).data(role);
+  }
+  int ListCount() const override { return items_.rowCount(); }
+  int ListColumnCount() const override { return items_.columnCount(); }
+  QString HeaderText(int column) const override {
+    return items_.headerData(column, Qt::Horizontal).toString();
+  }
+  QString HeaderHint(int /*column*/) const override { return {}; }
+  QVariant HeaderFont() const override { return {}; }
+  QString CellText(int row, int column) const override {
+    return Item(row, column, Qt::DisplayRole).toString();
+  }
+  QVariant CellHint(int row, int column, bool /*card*/) const override {
+    return Item(row, column, Qt::ToolTipRole);
+  }
+  QVariant CellFont(int row, int column, bool /*card*/) const override {
+    return Item(row, column, Qt::FontRole);
+  }
+  QVariant CellForeground(int row, int column) const override {
+    return Item(row, column, Qt::ForegroundRole);
+  }
+  QVariant CellBackground(int row, int column) const override {
+    return Item(row, column, Qt::BackgroundRole);
+  }
+
+  const QStandardItemModel& items_;
+};
+
+// The grid over the item model itself, or over a card grid model of its cells.
+class CardGridPaintingTest : public ::testing::TestWithParam<bool> {
  protected:
   void SetUp() override {
     FillCards(model, 12);
+    cards.CardsReset();
+    QAbstractItemModel* cells = GetParam() ? static_cast<QAbstractItemModel*>(&cards) : &model;
     plain.setModel(&model);
     plain.setItemDelegate(new QStyledItemDelegate(&plain));
     plain.verticalHeader()->hide();
@@ -78,7 +119,7 @@ class CardGridPaintingTest : public ::testing::Test {
     plain.setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     plain.setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
-    grid.setModel(&model);
+    grid.setModel(cells);
     SetGridLook(grid, kRowHeight);
     for (QTableView* view : {static_cast<QTableView*>(&plain), static_cast<QTableView*>(&grid)}) {
       view->setFont(GridFont(10));
@@ -91,7 +132,7 @@ class CardGridPaintingTest : public ::testing::Test {
       view->show();
     }
     plain.setCurrentIndex(model.index(1, kFixedColumns + 1));
-    grid.setCurrentIndex(model.index(1, kFixedColumns + 1));
+    grid.setCurrentIndex(cells->index(1, kFixedColumns + 1));
     for (QTableView* view : {static_cast<QTableView*>(&plain), static_cast<QTableView*>(&grid)}) {
       view->horizontalScrollBar()->setValue(view->horizontalScrollBar()->minimum());
     }
@@ -130,11 +171,12 @@ class CardGridPaintingTest : public ::testing::Test {
 
   QtApp app;
   QStandardItemModel model;
+  CardsOfItems cards{model};
   QTableView plain;
   FixedColumnsTableView grid{kFixedColumns};
 };
 
-TEST_F(CardGridPaintingTest, WholeGridAndNewRowStripsMatchThePlainTable) {
+TEST_P(CardGridPaintingTest, WholeGridAndNewRowStripsMatchThePlainTable) {
   ExpectSamePixels(Cells());
   // The strip a new row paints, full width, and one that ends past the last row.
   const QRect cells = Cells();
@@ -142,7 +184,7 @@ TEST_F(CardGridPaintingTest, WholeGridAndNewRowStripsMatchThePlainTable) {
   ExpectSamePixels(QRect(cells.left() + 50, cells.top() + 5 * kRowHeight - 4, 100, 3 * kRowHeight));
 }
 
-TEST_F(CardGridPaintingTest, ScrolledGridMatchesThePlainTable) {
+TEST_P(CardGridPaintingTest, ScrolledGridMatchesThePlainTable) {
   for (QTableView* view : {static_cast<QTableView*>(&plain), static_cast<QTableView*>(&grid)}) {
     view->verticalScrollBar()->setValue(37);
   }
@@ -150,11 +192,16 @@ TEST_F(CardGridPaintingTest, ScrolledGridMatchesThePlainTable) {
   ExpectSamePixels(Cells());
 }
 
-TEST_F(CardGridPaintingTest, GridShorterThanItsViewEndsItsLinesAtTheLastRow) {
-  model.removeRows(3, model.rowCount() - 3);
+TEST_P(CardGridPaintingTest, GridShorterThanItsViewEndsItsLinesAtTheLastRow) {
+  for (int row = model.rowCount(); row > 3; --row) {
+    model.removeRow(row - 1);
+    cards.CardRemoved(row);
+  }
   QApplication::processEvents();
   ExpectSamePixels(Cells());
 }
+
+INSTANTIATE_TEST_SUITE_P(ItemsAndCards, CardGridPaintingTest, ::testing::Bool());
 
 }  // namespace
 }  // namespace tallyo::testing
