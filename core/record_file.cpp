@@ -23,21 +23,29 @@ void RecordFile::Open() {
 }
 
 bool RecordFile::Seek(int n) {
-  if (n < 1 || !buffer_) return false;
+  if (n < 1) return false;
   long offset = static_cast<long>(n - 1) * record_size_;
   return std::fseek(handle_, offset, SEEK_SET) == 0;
 }
 
 int RecordFile::ReadRecord(int n) {
-  if (!handle_ || !Seek(n)) return 0;
-  size_t size = static_cast<size_t>(record_size_);
-  return std::fread(buffer_, 1, size, handle_) == size ? 1 : 0;
+  return ReadRecordInto(n, buffer_);
 }
 
 int RecordFile::WriteRecord(int n) {
-  if (!handle_ || !Seek(n)) return 0;
+  return WriteRecordFrom(n, buffer_);
+}
+
+int RecordFile::ReadRecordInto(int n, uint8_t* buffer) {
+  if (!handle_ || !buffer || !Seek(n)) return 0;
   size_t size = static_cast<size_t>(record_size_);
-  bool ok = std::fwrite(buffer_, 1, size, handle_) == size && std::fflush(handle_) == 0;
+  return std::fread(buffer, 1, size, handle_) == size ? 1 : 0;
+}
+
+int RecordFile::WriteRecordFrom(int n, const uint8_t* buffer) {
+  if (!handle_ || !buffer || !Seek(n)) return 0;
+  size_t size = static_cast<size_t>(record_size_);
+  bool ok = std::fwrite(buffer, 1, size, handle_) == size && std::fflush(handle_) == 0;
   return ok ? 1 : 0;
 }
 
@@ -59,22 +67,16 @@ RecordFile& CardConfig() {
 
 void ReadLayoutRecord(uint8_t* buffer, int n) {
   RecordFile& file = CardConfig();
-  uint8_t* shared = file.buffer();
-  file.set_buffer(buffer);
   file.Open();
-  file.ReadRecord(n);
+  file.ReadRecordInto(n, buffer);
   file.Close();
-  file.set_buffer(shared);
 }
 
 int WriteLayoutRecord(const uint8_t* buffer, int n) {
   RecordFile& file = CardConfig();
-  uint8_t* shared = file.buffer();
-  file.set_buffer(const_cast<uint8_t*>(buffer));
   file.Open();
-  int result = file.WriteRecord(n);
+  int result = file.WriteRecordFrom(n, buffer);
   file.Close();
-  file.set_buffer(shared);
   return result;
 }
 

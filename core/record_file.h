@@ -24,7 +24,6 @@ class RecordFile {
   const FilePath& name() const { return name_; }
   void set_name(FilePath name) { name_ = std::move(name); }
   uint8_t* buffer() const { return buffer_; }
-  void set_buffer(uint8_t* buffer) { buffer_ = buffer; }
   bool is_open() const { return handle_ != nullptr; }
 
   // Opens the file for update, creating it when missing; on failure shows
@@ -35,6 +34,10 @@ class RecordFile {
   int ReadRecord(int n);
   // Writes the buffer as record n, extending a shorter file with zero bytes.
   int WriteRecord(int n);
+  // The same with the caller's buffer of one record's size; the file's own
+  // buffer, which others share, stays as it is.
+  int ReadRecordInto(int n, uint8_t* buffer);
+  int WriteRecordFrom(int n, const uint8_t* buffer);
   void Close();
 
  private:

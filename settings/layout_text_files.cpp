@@ -37,13 +37,10 @@ void WarnNotExported(const CardKind& kind) {
 // not be opened or does not hold the record.
 std::optional<LayoutRecord> ReadStoredLayout(const CardKind& kind) {
   RecordFile& file = CardConfig();
-  uint8_t* shared = file.buffer();
   LayoutRecord layout;
-  file.set_buffer(layout.bytes.data());
   file.Open();
-  bool whole = file.is_open() && file.ReadRecord(kind.record) == 1;
+  bool whole = file.is_open() && file.ReadRecordInto(kind.record, layout.bytes.data()) == 1;
   file.Close();
-  file.set_buffer(shared);
   if (!whole) return std::nullopt;
   return layout;
 }
@@ -52,19 +49,16 @@ std::optional<LayoutRecord> ReadStoredLayout(const CardKind& kind) {
 // false when CARD.CFG could not be opened or written.
 bool StoreLayoutBytes(const CardKind& kind, const std::vector<uint8_t>& bytes) {
   RecordFile& file = CardConfig();
-  uint8_t* shared = file.buffer();
   // A record the file does not hold yet is written with zeros beyond the values.
   LayoutRecord layout;
-  file.set_buffer(layout.bytes.data());
   file.Open();
   bool stored = false;
   if (file.is_open()) {
-    file.ReadRecord(kind.record);
+    file.ReadRecordInto(kind.record, layout.bytes.data());
     std::copy(bytes.begin(), bytes.end(), layout.bytes.begin());
-    stored = file.WriteRecord(kind.record) == 1;
+    stored = file.WriteRecordFrom(kind.record, layout.bytes.data()) == 1;
     file.Close();
   }
-  file.set_buffer(shared);
   return stored;
 }
 

@@ -41,9 +41,7 @@ bool WriteRecords(RecordFile& file, OldSettingsRecords& records) {
   for (const Written& w : {Written{records.reader, kReaderSettingsRecord},
                            Written{records.answer_key, CardKindOf(CardKindId::kAnswerKey).record},
                            Written{records.student, CardKindOf(CardKindId::kStudent).record}}) {
-    if (!w.bytes) continue;
-    file.set_buffer(w.bytes->data());
-    if (file.WriteRecord(w.record) != 1) return false;
+    if (w.bytes && file.WriteRecordFrom(w.record, w.bytes->data()) != 1) return false;
   }
   return true;
 }
@@ -93,16 +91,13 @@ bool ImportOldSettings(SettingsModel& settings, const OldSettingsChoice& choice)
   // Every chosen record is built before any is written, so a file that is
   // refused changes nothing.
   RecordFile& config = CardConfig();
-  uint8_t* shared = config.buffer();
   config.Open();
   if (!config.is_open()) return false;
   RecordBytes reader{};
-  config.set_buffer(reader.data());
-  if (choice.reader) config.ReadRecord(kReaderSettingsRecord);
+  if (choice.reader) config.ReadRecordInto(kReaderSettingsRecord, reader.data());
   OldSettingsRecords records = BuildOldSettingsRecords(lines, high_school, choice, reader);
   bool written = records.ok() && WriteRecords(config, records);
   config.Close();
-  config.set_buffer(shared);
   if (!records.ok()) {
     ShowNotice(records.error);
     return false;

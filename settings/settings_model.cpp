@@ -22,11 +22,9 @@ void WarnSaveFailed() {
 
 // Reads one record into a zeroed buffer, so a record missing from the file
 // shows zeros rather than whatever another record left behind.
-// The file's buffer stays `bytes` for the write that follows.
 void ReadRecordOrZeros(RecordFile& file, int record, std::array<uint8_t, kRecordSize>& bytes) {
   bytes.fill(0);
-  file.set_buffer(bytes.data());
-  file.ReadRecord(record);
+  file.ReadRecordInto(record, bytes.data());
 }
 
 }  // namespace
@@ -44,7 +42,6 @@ bool SettingsModel::LoadAllSettings() {
   one_department_ = ForceDepartmentOne;
 
   RecordFile& file = CardConfig();
-  uint8_t* shared = file.buffer();
   file.Open();
   bool opened = file.is_open();
   std::array<uint8_t, kRecordSize> bytes{};
@@ -56,31 +53,28 @@ bool SettingsModel::LoadAllSettings() {
     }
     file.Close();
   }
-  file.set_buffer(shared);
   changed_ = false;
   return opened;
 }
 
 bool SettingsModel::SaveAllSettings() {
   RecordFile& file = CardConfig();
-  uint8_t* shared = file.buffer();
   file.Open();
   bool saved = file.is_open();
   std::array<uint8_t, kRecordSize> bytes{};
   if (saved) {
     ReadRecordOrZeros(file, kReaderSettingsRecord, bytes);
     for (size_t i = 0; i < reader_.size(); ++i) bytes[i] = static_cast<uint8_t>(reader_[i]);
-    saved = file.WriteRecord(kReaderSettingsRecord) == 1;
+    saved = file.WriteRecordFrom(kReaderSettingsRecord, bytes.data()) == 1;
     for (const CardKind& kind : kCardKinds) {
       if (!saved) break;
       ReadRecordOrZeros(file, kind.record, bytes);
       const std::vector<int>& copy = copies_[Index(kind.id)];
       for (size_t k = 0; k < copy.size(); ++k) bytes[k] = static_cast<uint8_t>(copy[k]);
-      saved = file.WriteRecord(kind.record) == 1;
+      saved = file.WriteRecordFrom(kind.record, bytes.data()) == 1;
     }
     file.Close();
   }
-  file.set_buffer(shared);
   if (!saved) {
     WarnSaveFailed();
     return false;
