@@ -17,4 +17,10 @@ FilePath FilePath::Folder() const {
   return FilePath(slash == std::string::npos ? std::string() : native_.substr(0, slash + 1));
 }
 
+FilePath FilePath::WithoutTrailingSeparators() const {
+  std::string native = native_;
+  while (native.size() > 1 && native.back() == '/') native.pop_back();
+  return FilePath(std::move(native));
+}
+
 }  // namespace tallyo

@@ -29,6 +29,9 @@ class FilePath {
 
   // The folder part, up to and including the last '/'; empty when there is none.
   FilePath Folder() const;
+  // This path without the '/' at its end ("/" itself stays), as a folder is
+  // named to a file dialog or before a tail of its own.
+  FilePath WithoutTrailingSeparators() const;
 
   friend bool operator==(const FilePath&, const FilePath&) = default;
 

@@ -69,12 +69,6 @@ bool ChangesSavedOrDropped(SettingsModel& settings) {
   return !settings.changed();
 }
 
-FilePath WithoutFinalSeparator(const FilePath& folder) {
-  std::string native = folder.native();
-  if (native.size() > 1 && native.back() == '/') native.pop_back();
-  return FilePath(std::move(native));
-}
-
 }  // namespace
 
 bool ImportLayoutText(SettingsModel& settings, CardKindId id, const FilePath& path) {
@@ -115,7 +109,7 @@ bool ImportLayoutFromFile(SettingsModel& settings, CardKindId id) {
   request.title = "카드 설정 가져오기";
   request.filter = "Text Files (*.txt *.csv);;All Files (*)";
   request.default_extension = "txt";
-  request.folder = WithoutFinalSeparator(ProgramFolder);
+  request.folder = ProgramFolder.WithoutTrailingSeparators();
   const std::optional<FilePath> chosen = Dialogs().AskOpenFile(request);
   if (!chosen || !IsFilePresent(*chosen)) return false;
   return ImportLayoutText(settings, id, *chosen);

@@ -49,20 +49,16 @@ bool WriteRecords(RecordFile& file, OldSettingsRecords& records) {
 }  // namespace
 
 FilePath OldProgramFolder() {
-  auto without_end_slashes = [](std::string path) {
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    return path;
-  };
-  std::string prefix;
+  FilePath prefix;
   if (const char* wine = std::getenv("WINEPREFIX"); wine && *wine) {
-    prefix = without_end_slashes(wine);
+    prefix = FilePath(wine).WithoutTrailingSeparators();
   } else if (const char* home = std::getenv("HOME"); home && *home) {
-    prefix = without_end_slashes(home) + "/.wine";
+    prefix = FilePath(home).WithoutTrailingSeparators() + "/.wine";
   } else {
     return FilePath();
   }
   for (const char* program_files : {"/drive_c/Program Files", "/drive_c/Program Files (x86)"}) {
-    FilePath folder = FilePath(prefix) + program_files + "/카드리더기";
+    FilePath folder = prefix + program_files + "/카드리더기";
     if (IsFolderPresent(folder)) return folder;
   }
   return FilePath();
