@@ -9,8 +9,8 @@
 #include <cmath>
 #include <optional>
 
-#include "core/cp949.h"
 #include "core/layout_items.h"
+#include "gui/qt_text.h"
 
 namespace tallyo {
 namespace {
@@ -26,10 +26,6 @@ constexpr double kGridWidth = 1560;
 // Readers see 12, 24 or 48 lines; a card is as tall as the smallest that
 // holds its cells.
 constexpr int kReaderLines[] = {12, 24, 48};
-
-QString Utf8(const std::string& cp949) {
-  return QString::fromStdString(Cp949ToUtf8(cp949));
-}
 
 // Points of the marks of one question part, and how its runs make rows.
 struct PointRows {
@@ -149,7 +145,7 @@ QRectF CardGeometry::TimingMark(int column) const {
 }
 
 QString FieldCaption(const std::string& cp949_label) {
-  QString label = Utf8(cp949_label);
+  QString label = FromCp949(cp949_label);
   label.remove('[').remove(']');
   for (const QString& tail : {QStringLiteral("시작칼럼"), QStringLiteral("칼럼")}) {
     if (label.endsWith(tail)) {
@@ -162,7 +158,7 @@ QString FieldCaption(const std::string& cp949_label) {
 
 std::vector<QString> CellTexts(CardKindId kind, const LayoutRecord& layout,
                                const PictureField& field) {
-  const QString name = BracketName(Utf8(field.label));
+  const QString name = BracketName(FromCp949(field.label));
   const QString caption = FieldCaption(field.label);
   const std::optional<PointRows> points = PointRowsOf(kind, layout, field.first_item);
   const bool options = IsAnswerField(name);
@@ -282,7 +278,7 @@ QImage DrawCardPicture(CardKindId kind, const LayoutRecord& layout, const QStrin
   for (size_t f = 0; f < fields.size(); ++f) {
     const PictureField& field = fields[f];
     const std::vector<QString> texts = CellTexts(kind, layout, field);
-    const QString name = BracketName(Utf8(field.label));
+    const QString name = BracketName(FromCp949(field.label));
     const bool answers = IsAnswerField(name);
     const bool student_scores = name.startsWith(QStringLiteral("점수 블록")) &&
                                 FieldCaption(field.label).endsWith(QStringLiteral("정수부"));
@@ -373,7 +369,7 @@ QImage DrawCardPicture(CardKindId kind, const LayoutRecord& layout, const QStrin
     if (g > 0 && groups[g - 1].field == group.field) continue;
     const PictureField& field = fields[group.field];
     QString text = FieldCaption(field.label);
-    const QString name = BracketName(Utf8(field.label));
+    const QString name = BracketName(FromCp949(field.label));
     if (text.isEmpty()) continue;
     const bool part = text.endsWith(QStringLiteral("정수부")) ||
                       text.endsWith(QStringLiteral("소수부")) ||

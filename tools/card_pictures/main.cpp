@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/cp949.h"
+#include "gui/qt_text.h"
 #include "settings/layout_presets.h"
 #include "settings/layout_text.h"
 #include "tools/card_pictures/card_picture.h"
@@ -18,10 +19,6 @@ namespace {
 using namespace tallyo;
 
 constexpr int kJpegQuality = 85;
-
-QString Utf8(const std::string& cp949) {
-  return QString::fromStdString(Cp949ToUtf8(cp949));
-}
 
 // 0 drawn or skipped, 1 a layout file that cannot be used or a picture not written.
 int DrawPreset(const std::string& folder, CardKindId kind, const LayoutPreset& preset) {
@@ -44,9 +41,9 @@ int DrawPreset(const std::string& folder, CardKindId kind, const LayoutPreset& p
   LayoutRecord layout;
   std::copy(reading.bytes.begin(), reading.bytes.end(), layout.bytes.begin());
   const QString title = QStringLiteral("%1   %2. %3")
-                            .arg(Utf8(card_kind.name))
+                            .arg(FromCp949(card_kind.name))
                             .arg(preset.number, 2, 10, QChar('0'))
-                            .arg(Utf8(preset.text));
+                            .arg(FromCp949(preset.text));
   QImage picture = DrawCardPicture(kind, layout, title);
   if (!picture.save(QString::fromStdString(jpg), "JPG", kJpegQuality)) {
     std::fprintf(stderr, "tallyo_card_pictures: cannot write %s\n", jpg.c_str());
