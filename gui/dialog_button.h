@@ -1,6 +1,6 @@
-// The buttons of the dialogs: a designer name, the caption as shown (the
-// captions begin with a space, as the dialogs have always shown them) and
-// the caption without that space as accessible name.
+// The buttons of the dialogs and screens: a designer name, the caption as
+// shown (many captions begin with a space, as the program has always shown
+// them) and the caption without that space as accessible name.
 #pragma once
 
 #include <QPushButton>

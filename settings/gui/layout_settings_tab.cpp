@@ -10,6 +10,7 @@
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
 
+#include "gui/dialog_button.h"
 #include "gui/fixed_columns_table_view.h"
 #include "gui/qt_text.h"
 #include "settings/gui/layout_picture_view.h"
@@ -76,13 +77,6 @@ constexpr LayoutButtons kLayoutButtons[kCardKindCount] = {
     {"AdvGlowButton10", "AdvGlowButton5", "AdvGlowButton6"},
 };
 
-QPushButton* MakeButton(const char* name, const QString& caption) {
-  auto* button = new QPushButton(caption);
-  button->setObjectName(QString::fromLatin1(name));
-  button->setAccessibleName(caption.trimmed());
-  return button;
-}
-
 }  // namespace
 
 LayoutSettingsTab::LayoutSettingsTab(SettingsModel& settings, const CardKind& kind, QWidget* parent)
@@ -115,17 +109,20 @@ LayoutSettingsTab::LayoutSettingsTab(SettingsModel& settings, const CardKind& ki
   auto* buttons = new QHBoxLayout;
   const LayoutButtons& names = kLayoutButtons[KindIndex(kind.id)];
   QString card_name = FromCp949(kind.name);
-  QPushButton* preset = MakeButton(names.preset, QStringLiteral(" %1 자동 설정").arg(card_name));
+  QPushButton* preset =
+      MakeDialogButton(nullptr, names.preset, QStringLiteral(" %1 자동 설정").arg(card_name));
   connect(preset, &QPushButton::clicked, this, [this] {
     EndEditing();
     if (ApplyPreset(settings_, kind_.id, this)) emit SettingsReloaded();
   });
-  QPushButton* import = MakeButton(names.import, QStringLiteral(" 카드 설정 가져오기"));
+  QPushButton* import =
+      MakeDialogButton(nullptr, names.import, QStringLiteral(" 카드 설정 가져오기"));
   connect(import, &QPushButton::clicked, this, [this] {
     EndEditing();
     if (ImportLayoutFromFile(settings_, kind_.id)) emit SettingsReloaded();
   });
-  QPushButton* export_button = MakeButton(names.export_, QStringLiteral(" 카드 설정 내보내기"));
+  QPushButton* export_button =
+      MakeDialogButton(nullptr, names.export_, QStringLiteral(" 카드 설정 내보내기"));
   connect(export_button, &QPushButton::clicked, this, [this] {
     EndEditing();
     ExportLayoutToFile(settings_, kind_.id);

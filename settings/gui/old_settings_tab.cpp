@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "gui/dialog_button.h"
 #include "settings/old_settings_import.h"
 
 namespace tallyo {
@@ -36,9 +37,8 @@ OldSettingsTab::OldSettingsTab(SettingsModel& settings, QWidget* parent)
   student_ = add_item(QStringLiteral("학생카드 설정"));
   layout->addWidget(items);
 
-  auto* button = new QPushButton(QStringLiteral(" 카드리더기 설정 가져오기 ( omr.ini )"));
-  button->setObjectName(QStringLiteral("AdvGlowButton7"));
-  button->setAccessibleName(QStringLiteral("카드리더기 설정 가져오기 ( omr.ini )"));
+  QPushButton* button = MakeDialogButton(nullptr, "AdvGlowButton7",
+                                         QStringLiteral(" 카드리더기 설정 가져오기 ( omr.ini )"));
   connect(button, &QPushButton::clicked, this, &OldSettingsTab::Import);
   auto* button_row = new QHBoxLayout;
   button_row->addWidget(button);

@@ -11,6 +11,7 @@
 
 #include "core/layout_tables.h"
 #include "core/settings.h"
+#include "gui/dialog_button.h"
 #include "gui/qt_text.h"
 
 namespace tallyo {
@@ -86,9 +87,7 @@ ReaderSettingsTab::ReaderSettingsTab(SettingsModel& settings, QWidget* parent)
       {"BitBtn4", QStringLiteral("AutoFeed"), ReaderTestMode::kAutoFeed},
   };
   for (const TestButton& b : kButtons) {
-    auto* button = new QPushButton(b.caption);
-    button->setObjectName(QString::fromLatin1(b.name));
-    button->setAccessibleName(b.caption);
+    QPushButton* button = MakeDialogButton(nullptr, b.name, b.caption);
     ReaderTestMode mode = b.mode;
     connect(button, &QPushButton::clicked, this, [this, mode] { RunTest(mode); });
     test_row->addWidget(button);
