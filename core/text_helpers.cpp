@@ -52,6 +52,23 @@ int LeadingNumber(std::string_view text) {
   return ParseLeadingDigits(text);
 }
 
+std::string_view NextLinePiece(std::string_view text, size_t& pos, size_t most) {
+  size_t end = pos;
+  while (end < text.size() && end - pos < most && text[end] != '\n') ++end;
+  if (end < text.size() && text[end] == '\n') {
+    ++end;
+  } else if (end - pos == most) {
+    if (text.substr(end, 1) == "\n") {
+      end += 1;
+    } else if (text.substr(end, 2) == "\r\n") {
+      end += 2;
+    }
+  }
+  std::string_view piece = text.substr(pos, end - pos);
+  pos = end;
+  return piece;
+}
+
 std::string FillChars(int n, char c) {
   return n > 0 ? std::string(n, c) : std::string();
 }

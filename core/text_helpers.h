@@ -20,6 +20,12 @@ int LeadingNumber(std::string_view text, int n);
 // The same over the whole text (the "numeric value" of a field).
 int LeadingNumber(std::string_view text);
 
+// The next line of `text` from `pos`, as a text file is read in pieces of
+// at most `most` characters: up to and including its LF; a longer line goes
+// on in the next piece, and a line end right after a full piece belongs to
+// that piece. `pos` moves past what is returned.
+std::string_view NextLinePiece(std::string_view text, size_t& pos, size_t most);
+
 // n copies of c (an empty text for n <= 0).
 std::string FillChars(int n, char c);
 

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "core/text_helpers.h"
+
 namespace tallyo {
 namespace {
 
@@ -14,18 +16,6 @@ constexpr long long kMostValue = 250;
 constexpr size_t kMostValues = 300;
 
 constexpr std::string_view kEndMark = "[end]";
-
-// The next piece of `text` from `pos`: up to and including a line feed, at
-// most kPieceLength characters.
-std::string_view NextPiece(std::string_view text, size_t& pos) {
-  size_t end = pos;
-  while (end < text.size() && end - pos < kPieceLength) {
-    if (text[end++] == '\n') break;
-  }
-  std::string_view piece = text.substr(pos, end - pos);
-  pos = end;
-  return piece;
-}
 
 // Leading spaces skipped, an optional sign, decimal digits up to the first
 // other character; 0 when there are none. Saturates instead of overflowing.
@@ -62,7 +52,7 @@ LayoutTextReading ReadLayoutText(const CardKind& kind, std::string_view text) {
   bool too_many = false;
   size_t pos = 0;
   while (pos < text.size()) {
-    std::string_view line = NextPiece(text, pos);
+    std::string_view line = NextLinePiece(text, pos, kPieceLength);
     line = line.substr(0, line.find_first_of(std::string_view("\r\n\0", 3)));
     if (line.starts_with(kEndMark)) {
       complete = true;

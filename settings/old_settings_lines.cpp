@@ -15,25 +15,11 @@ OldSettingsLines OldSettingsLines::Read(std::string_view text) {
   OldSettingsLines result;
   size_t pos = 0;
   while (pos < text.size() && result.count() < kMostOldLines) {
-    // One piece: up to a LF (taken with it) or kMostOldLineChars characters.
-    size_t end = pos;
-    while (end < text.size() && end - pos < kMostOldLineChars && text[end] != '\n') ++end;
-    if (end < text.size() && text[end] == '\n') {
-      ++end;
-    } else if (end - pos == kMostOldLineChars) {
-      // A line end right after a full piece ends this line, not the next.
-      if (text.substr(end, 1) == "\n") {
-        end += 1;
-      } else if (text.substr(end, 2) == "\r\n") {
-        end += 2;
-      }
-    }
     std::string line;
-    for (char c : text.substr(pos, end - pos)) {
+    for (char c : NextLinePiece(text, pos, kMostOldLineChars)) {
       if (!IsRemoved(c)) line.push_back(c);
     }
     result.lines_.push_back(std::move(line));
-    pos = end;
   }
   return result;
 }
