@@ -99,10 +99,11 @@ class WaitingNotice {
 // The reader's wait callback for as long as the loop runs.
 class WaitCallbackInstalled {
  public:
-  WaitCallbackInstalled(SheetReader& reader, WaitingNotice& notice) : reader_(reader) {
-    reader_.SetWaitCallback([&notice](int waited_ms) {
-      if (waited_ms >= kWaitShownAfterMs) {
-        notice.Show();
+  WaitCallbackInstalled(SheetReader& reader, const ReadLoopSteps& steps, WaitingNotice& notice)
+      : reader_(reader) {
+    reader_.SetWaitCallback([&steps, &notice](int waited_ms) {
+      if (waited_ms >= kWaitShownAfterMs) notice.Show();
+      if (waited_ms >= kWaitShownAfterMs || (steps.paint_held && steps.paint_held())) {
         Dialogs().ProcessPendingEvents();
       }
       return !wait_stop_requested;
@@ -162,7 +163,7 @@ bool RunLoop(const ReadLoopSteps& steps, SheetReader& reader) {
   reader.SetSensitivity(Reader.sensitivity);
   reader.SetTimingCheck(1);
   WaitingNotice waiting(steps);
-  WaitCallbackInstalled callback(reader, waiting);
+  WaitCallbackInstalled callback(reader, steps, waiting);
 
   std::string message;
   while (!end_requested) {

@@ -57,6 +57,10 @@ struct ReadLoopSteps {
   // once a wait has lasted kWaitShownAfterMs, hidden when the read returns.
   // Window messages run every moment while it shows. May be empty.
   std::function<void(bool waiting)> show_waiting;
+  // Whether the screen holds back a paint of what was read until its moment
+  // comes: window messages then run in every moment of a wait for the
+  // reader, so that a wait does not hold it back longer. May be empty.
+  std::function<bool()> paint_held;
 };
 
 // A wait for the reader shorter than this (a sheet being fed) passes unseen.

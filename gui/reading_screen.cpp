@@ -17,6 +17,7 @@
 #include "core/reading_layout.h"
 #include "core/user_dialogs.h"
 #include "gui/fixed_columns_table_view.h"
+#include "gui/paint_pacer.h"
 #include "gui/qt_text.h"
 #include "gui/selection_boxes.h"
 
@@ -58,6 +59,12 @@ class CountPanel : public QLabel {
   mutable QSize size_hint_;
   mutable QSize minimum_size_hint_;
 };
+
+// While a stack streams in, the window is painted at most this often. At
+// 38400 baud a card comes every 40 ms or so: the rows of two cards are
+// painted in one go, which halves what painting costs, and every card is in
+// sight within 50 ms of being read.
+constexpr int kReadingPaintIntervalMs = 45;
 
 }  // namespace
 
@@ -246,9 +253,13 @@ void ReadingScreen::ReadCards() {
   steps.show_waiting = [this, alive](bool waiting) {
     if (alive) ShowWaiting(waiting);
   };
+  PaintPacer pacer(window(), kReadingPaintIntervalMs);
+  paint_pacer_ = &pacer;
+  steps.paint_held = [&pacer] { return pacer.IsHolding(); };
   SheetReader* reader = reader_;
   bool ran = RunReadLoop(steps, *reader);
   if (!alive) return;
+  paint_pacer_ = nullptr;
   ShowWaiting(false);
   SetButtonsEnabled(true);
   if (ran) card_grid_->scrollToBottom();  // a reader that did not open leaves the grid alone
@@ -284,7 +295,13 @@ void ReadingScreen::CardEntered(int row, int count) {
   total_panel_->setText(QString::number(count));
   // The count shows at once even between refreshes; at a refresh it is
   // painted with the grids, in one go.
-  if (entered_in_loop_ % refresh_interval_ != 0) total_panel_->repaint();
+  if (entered_in_loop_ % refresh_interval_ != 0) {
+    if (paint_pacer_ != nullptr) {
+      paint_pacer_->PaintNow();
+    } else {
+      total_panel_->repaint();
+    }
+  }
   SetReadCaption(QStringLiteral(" 계속 읽기"));
   if (count == 1) selection_boxes_->Lock();
 }

@@ -37,6 +37,8 @@ class QVBoxLayout;
 
 namespace tallyo {
 
+class PaintPacer;
+
 class FixedColumnsTableView;
 class SelectionBoxes;
 
@@ -148,6 +150,8 @@ class ReadingScreen : public WorkingScreen {
   CardSelection selection_;
   int entered_in_loop_ = 0;
   int refresh_interval_ = 1;
+  // Paces the window's paints while the read loop runs.
+  PaintPacer* paint_pacer_ = nullptr;
   SheetReader* reader_;
   bool focus_read_after_reset_;
 };

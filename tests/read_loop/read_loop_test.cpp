@@ -193,6 +193,24 @@ TEST_F(ReadLoopTest, ALongWaitForTheReaderShowsAndLetsWindowMessagesRun) {
   EXPECT_EQ(decoded, 2);
 }
 
+// A paint the screen holds back must not wait for the reader: window
+// messages run in every moment of a short wait while it is held.
+TEST_F(ReadLoopTest, AShortWaitLetsWindowMessagesRunWhileThePaintIsHeld) {
+  reader.reads = {{0, ""}, {-1, ""}};
+  reader.waits = {{50, 100, 150, 200}};
+  ReadLoopSteps steps = Steps({0});
+  steps.refresh_now = [] { return false; };
+  bool held = true;
+  steps.paint_held = [&] { return held; };
+  dialogs.user = [&](int) { held = false; };  // the held paint is done
+  bool shown = false;
+  steps.show_waiting = [&](bool waiting) { shown = shown || waiting; };
+  dialogs.yes_no = {false};
+  EXPECT_TRUE(RunReadLoop(steps, reader));
+  EXPECT_EQ(dialogs.refreshes, 1);
+  EXPECT_FALSE(shown);
+}
+
 TEST_F(ReadLoopTest, StoppingTheWaitEndsTheLoopWithoutAQuestion) {
   reader.reads = {{0, ""}, {0, ""}};
   reader.waits = {{}, {500, 550, 600, 650}};

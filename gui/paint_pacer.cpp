@@ -1,0 +1,57 @@
+#include "gui/paint_pacer.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QWidget>
+
+namespace tallyo {
+
+PaintPacer::PaintPacer(QWidget* window, int interval_ms)
+    : window_(window), interval_ms_(interval_ms) {
+  moment_.setSingleShot(true);
+  moment_.setTimerType(Qt::PreciseTimer);
+  connect(&moment_, &QTimer::timeout, this, [this] {
+    if (holding_) PaintNow();
+  });
+  window_->installEventFilter(this);
+}
+
+PaintPacer::~PaintPacer() {
+  if (!window_) return;
+  window_->removeEventFilter(this);
+  // Posted rather than sent: the window may be on its way out.
+  if (holding_) {
+    QCoreApplication::postEvent(window_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+  }
+}
+
+// A window asks for its paint with an update request, and asks for no
+// other until that one has been handled: one held back is stood in for by
+// the pacer's own when the moment comes.
+bool PaintPacer::eventFilter(QObject* watched, QEvent* event) {
+  if (watched != window_ || event->type() != QEvent::UpdateRequest || painting_) return false;
+  if (!since_paint_.isValid() || since_paint_.elapsed() >= interval_ms_) {
+    since_paint_.start();
+    holding_ = false;
+    moment_.stop();
+    return false;
+  }
+  if (!holding_) {
+    holding_ = true;
+    moment_.start(static_cast<int>(interval_ms_ - since_paint_.elapsed()));
+  }
+  return true;
+}
+
+void PaintPacer::PaintNow() {
+  if (!window_) return;
+  holding_ = false;
+  moment_.stop();
+  since_paint_.start();
+  painting_ = true;
+  QEvent request(QEvent::UpdateRequest);
+  QCoreApplication::sendEvent(window_, &request);
+  painting_ = false;
+}
+
+}  // namespace tallyo

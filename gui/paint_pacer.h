@@ -1,0 +1,43 @@
+// Paints a window at most once in an interval while it is installed. A
+// stack of cards streams in faster than anyone follows it row by row, and
+// each card's paint costs the processor more than reading the card: held
+// back, the rows of two cards are painted in one go. The window's other
+// messages run as they come; only its paint waits, and never longer than
+// the interval, provided window messages keep running.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QTimer>
+
+class QWidget;
+
+namespace tallyo {
+
+class PaintPacer : public QObject {
+ public:
+  PaintPacer(QWidget* window, int interval_ms);
+  // A paint held back follows with the next window messages.
+  ~PaintPacer() override;
+  PaintPacer(const PaintPacer&) = delete;
+  PaintPacer& operator=(const PaintPacer&) = delete;
+
+  // Whether a paint waits for its moment.
+  bool IsHolding() const { return holding_; }
+  // Paints what waits at once, whatever the interval.
+  void PaintNow();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  QPointer<QWidget> window_;
+  int interval_ms_;
+  QElapsedTimer since_paint_;
+  QTimer moment_;
+  bool holding_ = false;
+  bool painting_ = false;
+};
+
+}  // namespace tallyo
