@@ -196,6 +196,7 @@ void SerialPort::LetOutputDrain() {
 void SerialPort::Write(const uint8_t* bytes, size_t count) {
   if (fd_ < 0 || lost_) return;
   last_arrival_us_ = -1;  // what comes next is the reply to this
+  handler_due_ms_ = NowMs() + kWaitHandlerEveryMs;
   longest_pause_us_ = 0;
   pieces_ = 0;
   gathered_ = false;
@@ -260,10 +261,21 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
   if (fd_ < 0 || lost_) return Wait::kLost;
   const int64_t start = NowMs();
   const int64_t deadline = start + timeout_ms;
-  // Without a handler the wait needs no waking up on the way.
-  int64_t next_handler_call = HasWaitHandler() ? start + kWaitHandlerEveryMs : deadline;
   // Whether the next read takes bytes that gathered while we slept.
   bool after_gathering = false;
+  // Without a handler the wait needs no waking up on the way.
+  int64_t next_handler_call = deadline;
+  if (HasWaitHandler()) {
+    // A reply that keeps coming for long is a wait for the reader as well:
+    // the handler's moments come on time then too.
+    if (start >= handler_due_ms_) {
+      if (!KeepWaiting(0)) return Wait::kStopped;
+      handler_due_ms_ = NowMs() + kWaitHandlerEveryMs;
+      // Bytes that came meanwhile came at unknown moments, as in a gathering.
+      after_gathering = last_arrival_us_ >= 0;
+    }
+    next_handler_call = std::min(start + kWaitHandlerEveryMs, handler_due_ms_);
+  }
   if (last_arrival_us_ >= 0) {
     const int64_t gather_until =
         std::min(last_arrival_us_ + GatherUs(), std::min(deadline, next_handler_call) * 1000);
@@ -309,7 +321,7 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
     if (now >= next_handler_call) {
       if (!KeepWaiting(static_cast<int>(now - start))) return Wait::kStopped;
       // The handler may have taken a while: look for bytes before waiting on.
-      next_handler_call = NowMs() + kWaitHandlerEveryMs;
+      next_handler_call = handler_due_ms_ = NowMs() + kWaitHandlerEveryMs;
       continue;
     }
     pollfd ready{fd_, POLLIN, 0};

@@ -35,11 +35,11 @@ class SerialPort {
   static constexpr size_t kUnknownLength = SIZE_MAX;
   void ExpectReply(size_t at_least, size_t likely);
   // Takes one received byte, waiting at most timeout_ms for it to arrive.
-  // While it waits it calls the program's wait handler (kStopped when that
-  // asks to stop). Once a reply has started, it lets the next bytes gather
-  // before it looks, rather than waking for each: for as long as the bytes
-  // the reply must still bring take at the line's speed, or else for a
-  // moment, but not past the reply's likely end.
+  // While it waits, and every moment of a reply that takes long to come, it
+  // calls the program's wait handler (kStopped when that asks to stop). Once a reply has started,
+  // it lets the next bytes gather before it looks, rather than waking for each: for as long as the
+  // bytes the reply must still bring take at the line's speed, or else for a moment, but not past
+  // the reply's likely end.
   Wait ReadByte(int timeout_ms, uint8_t* byte);
   // Takes and drops whatever is still arriving: looks for first_look_us
   // (0: only at what is there), and once something came, until the line has
@@ -85,6 +85,8 @@ class SerialPort {
   // longest pause between its bytes; -1: nothing arrived since.
   int64_t last_arrival_us_ = -1;
   int64_t longest_pause_us_ = 0;
+  // When the wait handler is due again, counted from our last write.
+  int64_t handler_due_ms_ = 0;
   int pieces_ = 0;         // reads that brought bytes of the reply
   bool gathered_ = false;  // some of them had gathered while we slept
   size_t least_left_ = 0;  // see ExpectReply

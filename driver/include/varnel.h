@@ -53,8 +53,9 @@ VARNEL_API void VarnelSetErrorBoxHandler(VarnelErrorBoxHandler handler);
 
 /* Waiting for the reader. While OmrRead waits for a byte from the reader,
  * the library calls the installed handler about every 50 ms with `context`
- * and the milliseconds it has waited for that byte so far (it is not called
- * while bytes keep coming). The program lets its window repaint there. A
+ * and the milliseconds it has waited for that byte so far; while a reply
+ * keeps coming, it calls it about every 50 ms as well, with the little it
+ * waited for the byte in hand. The program lets its window repaint there. A
  * non-zero result stops the wait: OmrRead then gives up the sheet and returns
  * VARNEL_READ_STOPPED with its text. The handler must not call OmrOpen,
  * OmrClose or OmrRead; they refuse with an error box. NULL removes it. */

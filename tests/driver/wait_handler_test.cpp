@@ -81,5 +81,24 @@ TEST_F(WaitHandlerTest, ASlowReplyIsWaitedForAndTheHandlerCannotEnterTheLibrary)
   OmrClose();
 }
 
+TEST_F(WaitHandlerTest, AReplyThatKeepsComingForLongHasTheHandlerCalledOnTime) {
+  // Some 110 bytes at 2400 baud: a reply that streams in for half a second
+  // without a pause long enough for a wait of its own.
+  Sheet sheet;
+  sheet.columns = 10;
+  for (int column = 1; column <= 10; ++column) {
+    for (int line = 1; line <= 10; ++line) sheet.Mark(column, line + column);
+  }
+  tallyo::testing::ReaderSimulator reader(7, {sheet}, 1, 2400);
+  ASSERT_EQ(OpenReader(7, reader.port_code()), 0);
+  char message[VARNEL_MESSAGE_SIZE];
+  EXPECT_EQ(OmrRead(10, message), 0) << message;
+  EXPECT_EQ(MarkedCells().size(), 100u);
+  // About every 50 ms, each time with the little waited for the byte in hand.
+  EXPECT_GE(log.waited_ms.size(), 6u);
+  for (int waited_ms : log.waited_ms) EXPECT_LT(waited_ms, 50);
+  OmrClose();
+}
+
 }  // namespace
 }  // namespace varnel_test
