@@ -36,9 +36,10 @@ class SerialPort {
   void ExpectReply(size_t at_least, size_t likely);
   // Takes one received byte, waiting at most timeout_ms for it to arrive.
   // While it waits, and every moment of a reply that takes long to come, it
-  // calls the program's wait handler (kStopped when that asks to stop). Once a reply has started,
-  // it lets the next bytes gather before it looks, rather than waking for each: for as long as the
-  // bytes the reply must still bring take at the line's speed, or else for a moment, but not past
+  // calls the program's wait handler (kStopped when that asks to stop).
+  // Once a reply has started, it lets the next bytes gather before it looks,
+  // rather than waking for each: for as long as the bytes the reply must
+  // still bring take at the line's speed, or else for a moment, but not past
   // the reply's likely end.
   Wait ReadByte(int timeout_ms, uint8_t* byte);
   // Takes and drops whatever is still arriving: looks for first_look_us
