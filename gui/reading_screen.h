@@ -37,9 +37,8 @@ class QVBoxLayout;
 
 namespace tallyo {
 
-class PaintPacer;
-
 class FixedColumnsTableView;
+class PaintPacer;
 class SelectionBoxes;
 
 class ReadingScreen : public WorkingScreen {
