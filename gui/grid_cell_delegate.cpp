@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPainter>
 #include <QStyle>
+#include <QTextLayout>
 #include <QTextOption>
 
 #include "gui/grid_cell_look.h"
@@ -83,26 +84,26 @@ const GridCellDelegate::LaidOutText& GridCellDelegate::Laid(const QStyleOptionVi
   QRect text_rect = QRect(QPoint(0, 0), option.rect.size()).adjusted(margin, 0, -margin, 0);
 
   LaidOutText laid;
-  laid.layout = std::make_unique<QTextLayout>(cell.text, fonts_[cell.font]);
+  QTextLayout layout(cell.text, fonts_[cell.font]);
   QTextOption text_option;
   text_option.setWrapMode(QTextOption::ManualWrap);
   text_option.setTextDirection(option.direction);
   text_option.setAlignment(alignment);
-  laid.layout->setTextOption(text_option);
-  laid.layout->setCacheEnabled(true);  // keep the shaped glyphs for each draw
-  laid.layout->beginLayout();
+  layout.setTextOption(text_option);
+  layout.setCacheEnabled(true);
+  layout.beginLayout();
   qreal height = 0;
-  for (QTextLine line = laid.layout->createLine(); line.isValid();
-       line = laid.layout->createLine()) {
+  for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
     line.setLineWidth(text_rect.width());
     line.setPosition(QPointF(0, height));
     height += line.height();
     laid.fits = laid.fits && line.naturalTextWidth() <= text_rect.width();
   }
-  laid.layout->endLayout();
+  layout.endLayout();
+  laid.glyphs = layout.glyphRuns();
   QRect aligned =
       QStyle::alignedRect(Qt::LayoutDirectionAuto, cell.alignment & Qt::AlignVertical_Mask,
-                          laid.layout->boundingRect().size().toSize(), text_rect);
+                          layout.boundingRect().size().toSize(), text_rect);
   laid.fits = laid.fits && aligned.top() >= 0;
   laid.position = QPointF(text_rect.x(), aligned.top());
   return texts_.emplace(std::move(key), std::move(laid)).first->second;
@@ -183,12 +184,13 @@ void GridCellDelegate::paint(QPainter* painter, const QStyleOptionViewItem& opti
     pen = current;
     painter->setPen(cell.foreground);
   }
+  const QPointF at = option.rect.topLeft() + laid->position;
   if (laid->fits) {
-    laid->layout->draw(painter, option.rect.topLeft() + laid->position);
+    for (const QGlyphRun& run : laid->glyphs) painter->drawGlyphRun(at, run);
   } else {
     painter->save();
     painter->setClipRect(option.rect);
-    laid->layout->draw(painter, option.rect.topLeft() + laid->position);
+    for (const QGlyphRun& run : laid->glyphs) painter->drawGlyphRun(at, run);
     painter->restore();
   }
   if (repen) painter->setPen(pen);

@@ -4,10 +4,10 @@
 // show the same (elided or wrapped texts, icons, check boxes) go to the style.
 #pragma once
 
+#include <QGlyphRun>
+#include <QList>
 #include <QPointer>
 #include <QStyledItemDelegate>
-#include <QTextLayout>
-#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -36,7 +36,8 @@ class GridCellDelegate : public QStyledItemDelegate {
     size_t operator()(const TextKey& key) const;
   };
   struct LaidOutText {
-    std::unique_ptr<QTextLayout> layout;
+    // Its glyphs where the layout placed them, drawn as they are.
+    QList<QGlyphRun> glyphs;
     QPointF position;  // from the cell's top left
     bool fits = true;  // within the cell's text margins
   };
