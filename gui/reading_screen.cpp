@@ -60,6 +60,43 @@ class CountPanel : public QLabel {
   mutable QSize minimum_size_hint_;
 };
 
+// Holds the count and lays nothing out. A label with a new text asks its
+// parent to lay out again: with the screen as the parent, the whole screen
+// was laid out again for every card read. The holder passes that on only
+// when the count's room changes.
+class CountHolder : public QWidget {
+ public:
+  explicit CountHolder(QLabel* count) : count_(count) {
+    count_->setParent(this);
+    setSizePolicy(count_->sizePolicy());
+    size_hint_ = count_->sizeHint();
+    minimum_size_hint_ = count_->minimumSizeHint();
+  }
+  QSize sizeHint() const override { return size_hint_; }
+  QSize minimumSizeHint() const override { return minimum_size_hint_; }
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::LayoutRequest) {
+      const QSize size_hint = count_->sizeHint();
+      const QSize minimum_size_hint = count_->minimumSizeHint();
+      if (size_hint != size_hint_ || minimum_size_hint != minimum_size_hint_) {
+        size_hint_ = size_hint;
+        minimum_size_hint_ = minimum_size_hint;
+        updateGeometry();
+      }
+      return true;
+    }
+    return QWidget::event(event);
+  }
+  void resizeEvent(QResizeEvent*) override { count_->setGeometry(rect()); }
+
+ private:
+  QLabel* count_;
+  QSize size_hint_;
+  QSize minimum_size_hint_;
+};
+
 // While a stack streams in, the window is painted at most this often. At
 // 38400 baud a card comes every 40 ms or so: the rows of two cards are
 // painted in one go, which halves what painting costs, and every card is in
@@ -156,12 +193,13 @@ void ReadingScreen::PlaceParts(const Parts& parts) {
   total_panel_->setAlignment(Qt::AlignCenter);
   total_panel_->setFrameShape(QFrame::Panel);
   total_panel_->setFrameShadow(QFrame::Sunken);
-  total_panel_->setMinimumWidth(60);
   // It changes with every card: painting its own background spares the
   // screen behind it a repaint each time.
   total_panel_->setAutoFillBackground(true);
+  auto* total_holder = new CountHolder(total_panel_);
+  total_holder->setMinimumWidth(60);
   total->addWidget(total_title);
-  total->addWidget(total_panel_);
+  total->addWidget(total_holder);
   top_row_->addLayout(total);
   top_row_->addWidget(parts.beside_total, 1);
 
