@@ -10,7 +10,9 @@
 //    that grows with the list shows;
 //  - the time from the read of a sheet returning (its last byte came a few
 //    ms before: the driver waits for a short quiet on the line) to its row
-//    being painted in the card grid; goal under 100 ms for every card;
+//    being painted in the card grid; goal under 100 ms for every card (the
+//    window is painted at most every 45 ms while reading, so at this speed
+//    about every second row waits for the next card's, some 40 ms);
 //  - the heap growth (peak resident size) over the reading.
 // Run it on a real X display for the meaningful figures:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/student_screen_cpu_bench [--cards N]
