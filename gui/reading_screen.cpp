@@ -24,10 +24,10 @@
 namespace tallyo {
 namespace {
 
-// The count of cards read. A new count asks the screen to lay itself out
-// again, which asks every label for its size; measuring the count's text
-// again for every card cost more than painting it, and a count of the same
-// number of digits takes the same room.
+// The count of cards read. A new count asks for a new layout, which asks
+// the count for its size; measuring the count's text again for every card
+// cost more than painting it, and a count of the same number of digits
+// takes the same room.
 class CountPanel : public QLabel {
  public:
   QSize sizeHint() const override {
