@@ -7,7 +7,6 @@
 
 #include "gui/dark_handle_style.h"
 #include "gui/grid_cell_delegate.h"
-#include "gui/grid_lines.h"
 #include "gui/partial_repaint_scroll_bar.h"
 
 namespace tallyo {
@@ -46,9 +45,9 @@ void FetchMoreAtEnd(QTableView& view, int value) {
 }
 
 // The fixed part, painting only new rows as the scrolling part does.
-class FixedPart : public QTableView {
+class FixedPart : public GridLinesTableView {
  public:
-  explicit FixedPart(QWidget* parent) : QTableView(parent) { TakeOverGridLines(*this); }
+  explicit FixedPart(QWidget* parent) : GridLinesTableView(parent) {}
 
   void setModel(QAbstractItemModel* model) override {
     QTableView::setModel(model);
@@ -68,12 +67,6 @@ class FixedPart : public QTableView {
   }
 
  protected:
-  void paintEvent(QPaintEvent* event) override {
-    QTableView::paintEvent(event);
-    QStyleOptionViewItem cell_option;
-    initViewItemOption(&cell_option);
-    PaintGridLines(*this, cell_option, *event);
-  }
   // As the scrolling part's.
   void verticalScrollbarValueChanged(int value) override {
     if (viewport()->underMouse()) {
@@ -123,9 +116,8 @@ bool NewRowsWatch::PaintOnlyNewRows(QTableView& view) {
 }
 
 FixedColumnsTableView::FixedColumnsTableView(int fixed_columns, QWidget* parent)
-    : QTableView(parent), fixed_columns_(fixed_columns), fixed_(new FixedPart(this)) {
+    : GridLinesTableView(parent), fixed_columns_(fixed_columns), fixed_(new FixedPart(this)) {
   setVerticalHeader(new FixedPartSpace(this));
-  TakeOverGridLines(*this);
   setCornerButtonEnabled(false);
   fixed_->setObjectName(QStringLiteral("FixedColumns"));
   fixed_->setFocusPolicy(Qt::NoFocus);
@@ -241,13 +233,6 @@ bool FixedColumnsTableView::LengthenRowRange() {
   const QSignalBlocker quiet(rows);
   rows->setRange(0, maximum);
   return true;
-}
-
-void FixedColumnsTableView::paintEvent(QPaintEvent* event) {
-  QTableView::paintEvent(event);
-  QStyleOptionViewItem cell_option;
-  initViewItemOption(&cell_option);
-  PaintGridLines(*this, cell_option, *event);
 }
 
 // The plain view asks the display where the pointer is, to light the cell

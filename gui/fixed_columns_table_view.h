@@ -7,6 +7,8 @@
 
 #include <QTableView>
 
+#include "gui/grid_lines.h"
+
 namespace tallyo {
 
 // A table lays itself out again after rows come and then repaints all its
@@ -26,7 +28,7 @@ class NewRowsWatch {
   bool others_changed_ = true;
 };
 
-class FixedColumnsTableView : public QTableView {
+class FixedColumnsTableView : public GridLinesTableView {
   Q_OBJECT
 
  public:
@@ -45,8 +47,6 @@ class FixedColumnsTableView : public QTableView {
  protected:
   void updateGeometries() override;
   void doItemsLayout() override;
-  // The cell lines are painted apart (see grid_lines.h).
-  void paintEvent(QPaintEvent* event) override;
   void verticalScrollbarValueChanged(int value) override;
 
  private:

@@ -4,33 +4,34 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOptionViewItem>
-#include <QTableView>
 #include <algorithm>
 
 namespace tallyo {
 
-void TakeOverGridLines(QTableView& view) {
+GridLinesTableView::GridLinesTableView(QWidget* parent) : QTableView(parent) {
   // The table still leaves the line's pixel at each cell's edge free; it
   // just draws nothing there.
-  view.setGridStyle(Qt::NoPen);
+  setGridStyle(Qt::NoPen);
 }
 
-void PaintGridLines(QTableView& view, const QStyleOptionViewItem& cell_option,
-                    const QPaintEvent& event) {
-  if (!view.showGrid()) return;
-  const QHeaderView& columns = *view.horizontalHeader();
-  const QHeaderView& rows = *view.verticalHeader();
+void GridLinesTableView::paintEvent(QPaintEvent* event) {
+  QTableView::paintEvent(event);
+  if (!showGrid()) return;
+  QStyleOptionViewItem cell_option;
+  initViewItemOption(&cell_option);
+  const QHeaderView& columns = *horizontalHeader();
+  const QHeaderView& rows = *verticalHeader();
   if (columns.count() == 0 || rows.count() == 0) return;
-  const bool right_to_left = view.isRightToLeft();
-  QWidget& cells = *view.viewport();
+  const bool right_to_left = isRightToLeft();
+  QWidget& cells = *viewport();
   // The last pixel the lines reach on either axis.
   const int last_x = columns.length() - columns.offset() - (right_to_left ? 0 : 1);
   const int last_y = rows.length() - rows.offset() - 1;
 
   QPainter painter(&cells);
-  const QColor colour = QColor::fromRgba(static_cast<QRgb>(
-      view.style()->styleHint(QStyle::SH_Table_GridLineColor, &cell_option, &view)));
-  for (QRect area : event.region()) {
+  const QColor colour = QColor::fromRgba(
+      static_cast<QRgb>(style()->styleHint(QStyle::SH_Table_GridLineColor, &cell_option, this)));
+  for (QRect area : event->region()) {
     area.setBottom(std::min(area.bottom(), last_y));
     if (right_to_left) {
       area.setLeft(std::max(area.left(), cells.width() - last_x));
@@ -45,7 +46,7 @@ void PaintGridLines(QTableView& view, const QStyleOptionViewItem& cell_option,
     for (int visual = first_row; visual <= last_row; ++visual) {
       const int row = rows.logicalIndex(visual);
       if (rows.isSectionHidden(row)) continue;
-      const int y = view.rowViewportPosition(row) + view.rowHeight(row) - 1;
+      const int y = rowViewportPosition(row) + rowHeight(row) - 1;
       painter.fillRect(QRect(area.left(), y, area.width(), 1), colour);
     }
     int first_column = columns.visualIndexAt(right_to_left ? area.right() : area.left());
@@ -56,8 +57,8 @@ void PaintGridLines(QTableView& view, const QStyleOptionViewItem& cell_option,
     for (int visual = first_column; visual <= last_column; ++visual) {
       const int column = columns.logicalIndex(visual);
       if (columns.isSectionHidden(column)) continue;
-      int x = view.columnViewportPosition(column);
-      if (!right_to_left) x += view.columnWidth(column) - 1;
+      int x = columnViewportPosition(column);
+      if (!right_to_left) x += columnWidth(column) - 1;
       painter.fillRect(QRect(x, area.top(), 1, area.height()), colour);
     }
   }
