@@ -57,8 +57,7 @@ QVariant CardGridModel::data(const QModelIndex& index, int role) const {
     case Qt::ForegroundRole:
       return card ? CellForeground(row, column) : QVariant();
     case Qt::BackgroundRole:
-      if (column < fixed_columns_) return QGuiApplication::palette().color(QPalette::Button);
-      return card ? CellBackground(row, column) : QVariant();
+      return BackgroundAt(row, column, card);
     default:
       return {};
   }
@@ -71,12 +70,13 @@ void CardGridModel::CellLook(const QModelIndex& index, GridCellLook& look) const
   look.text = card ? CellText(row, column) : QString();
   look.font = CellFont(row, column, card);
   look.foreground = card ? CellForeground(row, column) : QVariant();
-  if (column < fixed_columns_) {
-    look.background = QGuiApplication::palette().color(QPalette::Button);
-  } else {
-    look.background = card ? CellBackground(row, column) : QVariant();
-  }
+  look.background = BackgroundAt(row, column, card);
   look.alignment = Qt::AlignCenter;
+}
+
+QVariant CardGridModel::BackgroundAt(int row, int column, bool card) const {
+  if (column < fixed_columns_) return QGuiApplication::palette().color(QPalette::Button);
+  return card ? CellBackground(row, column) : QVariant();
 }
 
 void CardGridModel::CardsReset() {

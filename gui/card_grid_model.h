@@ -68,6 +68,8 @@ class CardGridModel : public QAbstractTableModel, public GridCellLooks {
 
  private:
   void RepaintClassCell(int row);
+  // A cell's background: the fixed columns stand on the button colour.
+  QVariant BackgroundAt(int row, int column, bool card) const;
 
   int class_column_;
   int fixed_columns_;
