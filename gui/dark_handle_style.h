@@ -8,9 +8,8 @@
 #include <QImage>
 #include <QProxyStyle>
 
-class QStyleOptionSlider;
-
 class QAbstractScrollArea;
+class QStyleOptionSlider;
 
 namespace tallyo {
 
