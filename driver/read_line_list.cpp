@@ -92,8 +92,8 @@ int32_t ReadLineList(int reader_type, int column_count, char* msg) {
     const int columns_after = column_count - c;
     const int likely_after =
         c > 1 ? static_cast<int>(int64_t{bytes_so_far} * columns_after * 7 / (8 * (c - 1))) : -1;
-    lengths[c - 1] = ReadTerminated(lines + kColumnRoom * (c - 1), kColumnText, kCr,
-                                    columns_after, likely_after);
+    lengths[c - 1] = ReadTerminated(lines + kColumnRoom * (c - 1), kColumnText, kCr, columns_after,
+                                    likely_after);
     bytes_so_far += std::max(lengths[c - 1], 0) + 1;
     if (lengths[c - 1] == kTimedOut) return FailNoByte(msg);
     if (lengths[c - 1] == kTooLong && overlong_column == 0) overlong_column = c;
