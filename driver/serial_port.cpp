@@ -243,9 +243,8 @@ int64_t SerialPort::GatherUs() const {
   // may end with them, and a line a shade slower than its speed leaves the
   // last of them to a short wait of its own rather than a whole moment.
   if (least_left_ > 0) {
-    const int64_t due_us =
-        std::min(static_cast<int64_t>(std::min<size_t>(least_left_, 1000000)) * byte_us,
-                 kLongestGatherUs);
+    const int64_t due_us = std::min(
+        static_cast<int64_t>(std::min<size_t>(least_left_, 1000000)) * byte_us, kLongestGatherUs);
     // A likely end beyond them is waited for as well, as after them.
     if (likely_left_ == kUnknownLength || likely_left_ <= least_left_) return due_us;
     return std::min(static_cast<int64_t>(std::min<size_t>(likely_left_, 1000000)) * byte_us,
