@@ -36,10 +36,8 @@ bool IsToldTheColumnCount(int reader_type) {
 }
 
 // Reads to the terminator, keeping at most room bytes. drop_cr drops a CR
-// right before the terminator. bytes_after and likely_after as for
-// ReadTerminated.
-int ReadToTerminator(uint8_t* buffer, int room, uint8_t terminator, bool drop_cr, int bytes_after,
-                     int likely_after) {
+// right before the terminator. bytes_after as for ReadTerminated.
+int ReadToTerminator(uint8_t* buffer, int room, uint8_t terminator, bool drop_cr, int bytes_after) {
   int kept = 0;
   int dropped = 0;
   bool cr_pending = false;
@@ -52,7 +50,7 @@ int ReadToTerminator(uint8_t* buffer, int room, uint8_t terminator, bool drop_cr
   };
   for (;;) {
     // Until the terminator has come, it and what follows it are still due.
-    if (bytes_after >= 0) ExpectReply(bytes_after + 1, likely_after >= 0 ? likely_after + 1 : 0);
+    if (bytes_after >= 0) ExpectReply(bytes_after + 1, 0);
     int byte = ReadByte();
     if (byte == kTimedOut) {
       buffer[kept] = 0;
@@ -143,13 +141,12 @@ int ReadUntil(uint8_t* buffer, int limit, uint8_t terminator) {
   return kept;
 }
 
-int ReadTerminated(uint8_t* buffer, int room, uint8_t terminator, int bytes_after,
-                   int likely_after) {
-  return ReadToTerminator(buffer, room, terminator, false, bytes_after, likely_after);
+int ReadTerminated(uint8_t* buffer, int room, uint8_t terminator, int bytes_after) {
+  return ReadToTerminator(buffer, room, terminator, false, bytes_after);
 }
 
 int ReadLfLine(uint8_t* buffer, int room) {
-  return ReadToTerminator(buffer, room, kLf, true, -1, -1);
+  return ReadToTerminator(buffer, room, kLf, true, -1);
 }
 
 int HexLevel(int character) {

@@ -49,9 +49,8 @@ int ReadUntil(uint8_t* buffer, int limit, uint8_t terminator);
 // Reads up to the terminator (not kept) into room bytes plus a 0. A longer
 // reply is read to its end and dropped: kTooLong. Otherwise as ReadUntil.
 // bytes_after: how many bytes at least follow the terminator in the reply
-// (-1: unknown); likely_after: how many most likely do (-1: no idea).
-int ReadTerminated(uint8_t* buffer, int room, uint8_t terminator, int bytes_after = -1,
-                   int likely_after = -1);
+// (-1: unknown).
+int ReadTerminated(uint8_t* buffer, int room, uint8_t terminator, int bytes_after = -1);
 // Reads a line up to LF; the LF and a CR right before it are dropped.
 // Result as ReadTerminated.
 int ReadLfLine(uint8_t* buffer, int room);

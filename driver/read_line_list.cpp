@@ -8,8 +8,6 @@
 // each ended by CR, that lists the marked lines as characters: 'A' is line 1
 // for type 2 (24 lines), '0' is line 1 for the others (48 lines, '_' = 48).
 // Types 8 and 11 are then sent DC3 "R04" CR, with no answer.
-#include <algorithm>
-#include <cstdint>
 #include <cstdio>
 
 #include "connection.h"
@@ -83,18 +81,10 @@ int32_t ReadLineList(int reader_type, int column_count, char* msg) {
   Send(std::string_view(command, static_cast<size_t>(length)));
   int lengths[kColumns] = {};
   int overlong_column = 0;
-  int bytes_so_far = 0;
   for (int c = 1; c <= column_count; ++c) {
-    // Every column after this one still sends its CR at least, and likely
-    // about as many marks as the columns so far: the bytes are let gather
-    // towards that end (a shade short of it, as a sheet's last columns are
-    // often blank).
-    const int columns_after = column_count - c;
-    const int likely_after =
-        c > 1 ? static_cast<int>(int64_t{bytes_so_far} * columns_after * 7 / (8 * (c - 1))) : -1;
-    lengths[c - 1] = ReadTerminated(lines + kColumnRoom * (c - 1), kColumnText, kCr, columns_after,
-                                    likely_after);
-    bytes_so_far += std::max(lengths[c - 1], 0) + 1;
+    // Every column after this one still sends its CR at least.
+    lengths[c - 1] =
+        ReadTerminated(lines + kColumnRoom * (c - 1), kColumnText, kCr, column_count - c);
     if (lengths[c - 1] == kTimedOut) return FailNoByte(msg);
     if (lengths[c - 1] == kTooLong && overlong_column == 0) overlong_column = c;
   }

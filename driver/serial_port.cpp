@@ -32,8 +32,8 @@ constexpr int kDrainWaitMs = 1000;
 // much later.
 constexpr int64_t kGatherUs = 3000;
 // When the reply's likely length is known, the gathering lasts up to its
-// likely end, but no longer than this past the bytes it must still bring:
-// that end is seen at once, an earlier one this much later at most.
+// likely end, but no longer than this: that end is seen at once, an earlier
+// one this much later at most.
 constexpr int64_t kLikelyGatherUs = 6000;
 // A reply of unknown length that has come in this many pieces is a long one
 // (a sheet sent as darkness levels takes some two seconds): its bytes are let
@@ -243,12 +243,8 @@ int64_t SerialPort::GatherUs() const {
   // may end with them, and a line a shade slower than its speed leaves the
   // last of them to a short wait of its own rather than a whole moment.
   if (least_left_ > 0) {
-    const int64_t due_us = std::min(
-        static_cast<int64_t>(std::min<size_t>(least_left_, 1000000)) * byte_us, kLongestGatherUs);
-    // A likely end beyond them is waited for as well, as after them.
-    if (likely_left_ == kUnknownLength || likely_left_ <= least_left_) return due_us;
-    return std::min(static_cast<int64_t>(std::min<size_t>(likely_left_, 1000000)) * byte_us,
-                    due_us + kLikelyGatherUs);
+    return std::min(static_cast<int64_t>(std::min<size_t>(least_left_, 1000000)) * byte_us,
+                    kLongestGatherUs);
   }
   int64_t moment_us = pieces_ >= kLongReplyPieces ? kLikelyGatherUs : kGatherUs;
   if (likely_left_ != kUnknownLength) {

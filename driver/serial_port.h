@@ -39,8 +39,8 @@ class SerialPort {
   // calls the program's wait handler (kStopped when that asks to stop).
   // Once a reply has started, it lets the next bytes gather before it looks,
   // rather than waking for each: for as long as the bytes the reply must
-  // still bring take at the line's speed, or else for a moment, and on
-  // towards the reply's likely end, but not past it.
+  // still bring take at the line's speed, or else for a moment, but not past
+  // the reply's likely end.
   Wait ReadByte(int timeout_ms, uint8_t* byte);
   // Takes and drops whatever is still arriving: looks for first_look_us
   // (0: only at what is there), and once something came, until the line has
