@@ -74,6 +74,9 @@ void PartialRepaintScrollBar::RepaintChangedPart() {
 
 void PartialRepaintScrollBar::paintEvent(QPaintEvent* event) {
   QScrollBar::paintEvent(event);
+  // A change made after the repaint was asked for shows only in part: the
+  // repaint still to come measures itself against what was shown before.
+  if (repaint_pending_) return;
   shown_ = true;
   shown_with_range_ = HasRange();
   shown_handle_ = HandleRect();
