@@ -1,5 +1,6 @@
 #include "gui/partial_repaint_scroll_bar.h"
 
+#include <QPaintEvent>
 #include <QRegion>
 #include <QStyle>
 #include <QStyleOptionSlider>
@@ -70,13 +71,16 @@ void PartialRepaintScrollBar::RepaintChangedPart() {
     changed += band(shown_end);
   }
   update(changed);
+  // Once that is painted the display shows this handle, whatever else is
+  // painted meanwhile: a paint of part of the bar shows the bar as it is then.
+  shown_handle_ = handle;
 }
 
 void PartialRepaintScrollBar::paintEvent(QPaintEvent* event) {
   QScrollBar::paintEvent(event);
-  // A change made after the repaint was asked for shows only in part: the
-  // repaint still to come measures itself against what was shown before.
-  if (repaint_pending_) return;
+  // A paint of part of the bar may come between a change and the repaint
+  // asked for it: only a paint of the whole bar shows the bar as it is.
+  if (!QRegion(rect()).subtracted(event->region()).isEmpty()) return;
   shown_ = true;
   shown_with_range_ = HasRange();
   shown_handle_ = HandleRect();

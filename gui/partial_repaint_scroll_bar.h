@@ -27,6 +27,7 @@ class PartialRepaintScrollBar : public QScrollBar {
   bool repaint_pending_ = false;
   bool shown_ = false;
   bool shown_with_range_ = false;
+  // The handle the display shows once the repaints asked for are painted.
   QRect shown_handle_;
 };
 
