@@ -17,7 +17,8 @@
 // Run it on a real X display for the meaningful figures:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/student_screen_cpu_bench [--cards N]
 //       [--refresh R] [--baud B] [--paint-tally]
-// --paint-tally also prints the paint events and painted area per widget.
+// --paint-tally also prints the paint events, painted area and processor time
+// per widget, and the processor time of the window's paints as a whole.
 // Exits with 1 when not every card reached the grid, so the smoke run in the
 // test suite catches a broken path.
 #include <sys/resource.h>
@@ -178,30 +179,57 @@ class PaintWatch : public QObject {
   size_t first_unpainted_ = 0;
 };
 
-// Paint events and painted area per widget over the reading, to show where
-// painting goes.
-class PaintTally : public QObject {
+// Paint events, painted area and processor time per widget over the reading,
+// and the window's paints as a whole (laying out, painting every widget,
+// handing the pixels to the display), to show where painting goes.
+class PaintTally {
  public:
   struct Entry {
     int paints = 0;
     double pixels = 0;
+    double processor_s = 0;
   };
   std::map<std::string, Entry> by_widget;
+  Entry window;
 
- protected:
-  bool eventFilter(QObject* object, QEvent* event) override {
-    if (event->type() != QEvent::Paint) return false;
-    QString name = QString::fromLatin1(object->metaObject()->className());
-    name += QLatin1Char(' ') + object->objectName();
-    QObject* named = object->parent();
+  bool Deliver(QObject* receiver, QEvent* event, const std::function<bool()>& deliver) {
+    const bool paint = event->type() == QEvent::Paint;
+    const bool window_paint = event->type() == QEvent::UpdateRequest && receiver->isWidgetType() &&
+                              static_cast<QWidget*>(receiver)->isWindow();
+    if (!paint && !window_paint) return deliver();
+    const double start = Seconds(CLOCK_THREAD_CPUTIME_ID);
+    const bool result = deliver();
+    Entry& entry = paint ? by_widget[WidgetName(*receiver)] : window;
+    ++entry.paints;
+    entry.processor_s += Seconds(CLOCK_THREAD_CPUTIME_ID) - start;
+    if (paint) {
+      for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) {
+        entry.pixels += double(rect.width()) * rect.height();
+      }
+    }
+    return result;
+  }
+
+ private:
+  static std::string WidgetName(const QObject& object) {
+    QString name = QString::fromLatin1(object.metaObject()->className());
+    name += QLatin1Char(' ') + object.objectName();
+    QObject* named = object.parent();
     while (named != nullptr && named->objectName().isEmpty()) named = named->parent();
     if (named != nullptr) name += QStringLiteral(" in ") + named->objectName();
-    Entry& entry = by_widget[name.toStdString()];
-    ++entry.paints;
-    for (const QRect& rect : static_cast<QPaintEvent*>(event)->region()) {
-      entry.pixels += double(rect.width()) * rect.height();
-    }
-    return false;
+    return name.toStdString();
+  }
+};
+
+// Hands paint events to the tally while one is set.
+class BenchApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+  PaintTally* tally = nullptr;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    if (tally == nullptr) return QApplication::notify(receiver, event);
+    return tally->Deliver(receiver, event, [&] { return QApplication::notify(receiver, event); });
   }
 };
 
@@ -246,13 +274,14 @@ int Run(const Options& options) {
       screen.findChild<QTableView*>(QStringLiteral("AdvGrid1")),
       [&screen] { return screen.cards().Count(); }, clock);
   PaintTally tally;
-  if (options.paint_tally) QCoreApplication::instance()->installEventFilter(&tally);
+  auto* application = static_cast<BenchApplication*>(QCoreApplication::instance());
+  if (options.paint_tally) application->tally = &tally;
   const long rss_start = PeakResidentKb();
   const double processor_start = ProcessorSeconds();
   screen.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
   const double wall_s = clock.nsecsElapsed() / 1e9;
   const double processor_s = ProcessorSeconds() - processor_start;
-  QCoreApplication::instance()->removeEventFilter(&tally);
+  application->tally = nullptr;
   // The last rows are painted once the loop has ended.
   QEventLoop settle;
   QTimer::singleShot(300, &settle, &QEventLoop::quit);
@@ -309,9 +338,14 @@ int Run(const Options& options) {
         latencies[latencies.size() / 2], latencies[latencies.size() * 99 / 100], latencies.back(),
         never_painted);
   }
+  if (tally.window.paints > 0) {
+    std::printf("  window's update requests (held ones included) %d, %.1f ms processor\n",
+                tally.window.paints, tally.window.processor_s * 1e3);
+  }
   for (const auto& [name, entry] : tally.by_widget) {
-    std::printf("  painted %-50s %5d times, %8.0f pixels a card\n", name.c_str(), entry.paints,
-                entry.pixels / std::max(read, 1));
+    std::printf("  painted %-50s %5d times, %8.0f pixels a card, %6.1f ms processor\n",
+                name.c_str(), entry.paints, entry.pixels / std::max(read, 1),
+                entry.processor_s * 1e3);
   }
   std::printf("  card grid on the display matches a fresh paint: %s\n", grid_check);
   std::printf("  peak resident size grew by %ld kB\n", rss_grown);
@@ -348,6 +382,6 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  QApplication application(argc, argv);
+  tallyo::BenchApplication application(argc, argv);
   return tallyo::Run(options);
 }
