@@ -80,13 +80,39 @@ QVariant CardGridModel::BackgroundAt(int row, int column, bool card) const {
 }
 
 void CardGridModel::CardsReset() {
+  held_rows_ = 0;
   beginResetModel();
   rows_ = ListCount();
   columns_ = ListColumnCount();
   endResetModel();
 }
 
+void CardGridModel::HoldNewRows(bool hold) {
+  holding_new_rows_ = hold;
+  if (!hold) ShowHeldRows();
+}
+
+void CardGridModel::ShowHeldRows() {
+  const int count = held_rows_;
+  held_rows_ = 0;
+  if (count == 0) return;
+  if (rows_ == 0) {
+    // The first card fills the grid's empty row.
+    rows_ = 1;
+    emit dataChanged(index(0, 0), index(0, columns_ - 1));
+  }
+  if (count > rows_) {
+    beginInsertRows({}, rows_, count - 1);
+    rows_ = count;
+    endInsertRows();
+  }
+}
+
 void CardGridModel::CardAppended(int row) {
+  if (holding_new_rows_) {
+    held_rows_ = row;
+    return;
+  }
   if (row > 1) {
     beginInsertRows({}, row - 1, row - 1);
     rows_ = row;
@@ -99,11 +125,20 @@ void CardGridModel::CardAppended(int row) {
 }
 
 void CardGridModel::CardChanged(int row) {
+  if (row > rows_) return;  // held: it shows as it is when it comes
   emit dataChanged(index(row - 1, 0), index(row - 1, columns_ - 1));
   RepaintClassCell(row + 1);
 }
 
 void CardGridModel::CardRemoved(int row) {
+  if (held_rows_ > 0) {
+    --held_rows_;  // the list's count now
+    if (row > rows_) {
+      // A held card went: what the grid shows stays.
+      if (held_rows_ <= rows_) held_rows_ = 0;
+      return;
+    }
+  }
   if (rows_ > 1) {
     beginRemoveRows({}, row - 1, row - 1);
     --rows_;

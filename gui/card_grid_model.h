@@ -31,6 +31,12 @@ class CardGridModel : public QAbstractTableModel, public GridCellLooks {
   void CardAppended(int row);
   void CardChanged(int row);
   void CardRemoved(int row);
+  // While new rows are held, cards that come reach the grid only with
+  // ShowHeldRows, all at once: a stack streaming in has the grid take in its
+  // new rows once a paint rather than once a card. Ending the hold shows
+  // the rows held.
+  void HoldNewRows(bool hold);
+  void ShowHeldRows();
 
  protected:
   static constexpr int kNoClassColumn = -1;
@@ -75,6 +81,9 @@ class CardGridModel : public QAbstractTableModel, public GridCellLooks {
   int fixed_columns_;
   int rows_ = 0;
   int columns_ = 0;
+  bool holding_new_rows_ = false;
+  // The list's count the grid has yet to reach (0: none held).
+  int held_rows_ = 0;
 };
 
 }  // namespace tallyo

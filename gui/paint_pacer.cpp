@@ -21,6 +21,7 @@ PaintPacer::~PaintPacer() {
   window_->removeEventFilter(this);
   // Posted rather than sent: the window may be on its way out.
   if (holding_) {
+    LetPaintGo();
     QCoreApplication::postEvent(window_, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
   }
 }
@@ -31,9 +32,8 @@ PaintPacer::~PaintPacer() {
 bool PaintPacer::eventFilter(QObject* watched, QEvent* event) {
   if (watched != window_ || event->type() != QEvent::UpdateRequest || painting_) return false;
   if (!since_paint_.isValid() || since_paint_.elapsed() >= interval_ms_) {
+    LetPaintGo();
     since_paint_.start();
-    holding_ = false;
-    moment_.stop();
     return false;
   }
   if (!holding_) {
@@ -45,13 +45,22 @@ bool PaintPacer::eventFilter(QObject* watched, QEvent* event) {
 
 void PaintPacer::PaintNow() {
   if (!window_) return;
-  holding_ = false;
-  moment_.stop();
+  LetPaintGo();
   since_paint_.start();
   painting_ = true;
   QEvent request(QEvent::UpdateRequest);
   QCoreApplication::sendEvent(window_, &request);
   painting_ = false;
+}
+
+bool PaintPacer::WouldHold() const {
+  return holding_ || (since_paint_.isValid() && since_paint_.elapsed() < interval_ms_);
+}
+
+void PaintPacer::LetPaintGo() {
+  holding_ = false;
+  moment_.stop();
+  if (before_paint_) before_paint_();
 }
 
 }  // namespace tallyo

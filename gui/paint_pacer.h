@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QTimer>
+#include <functional>
 
 class QWidget;
 
@@ -25,6 +26,12 @@ class PaintPacer : public QObject {
 
   // Whether a paint waits for its moment.
   bool IsHolding() const { return holding_; }
+  // Whether a paint asked for now would wait for its moment.
+  bool WouldHold() const;
+  // Runs right before every paint the pacer lets go or makes, and before
+  // the one it leaves behind when it goes: what only shows in a paint may
+  // wait for it.
+  void SetBeforePaint(std::function<void()> step) { before_paint_ = std::move(step); }
   // Paints what waits at once, whatever the interval.
   void PaintNow();
 
@@ -32,10 +39,13 @@ class PaintPacer : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  void LetPaintGo();
+
   QPointer<QWidget> window_;
   int interval_ms_;
   QElapsedTimer since_paint_;
   QTimer moment_;
+  std::function<void()> before_paint_;
   bool holding_ = false;
   bool painting_ = false;
 };

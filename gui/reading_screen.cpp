@@ -16,6 +16,7 @@
 #include "core/messages.h"
 #include "core/reading_layout.h"
 #include "core/user_dialogs.h"
+#include "gui/card_grid_model.h"
 #include "gui/fixed_columns_table_view.h"
 #include "gui/paint_pacer.h"
 #include "gui/qt_text.h"
@@ -293,11 +294,21 @@ void ReadingScreen::ReadCards() {
   };
   PaintPacer pacer(window(), kReadingPaintIntervalMs);
   paint_pacer_ = &pacer;
+  // While paints are paced, cards reach the grid right before it is
+  // painted: its parts take in new rows and scroll to them once a paint
+  // rather than once a card.
+  CardGridModel* card_model = CardModel();
+  if (card_model != nullptr) card_model->HoldNewRows(true);
+  pacer.SetBeforePaint([this, alive] {
+    if (alive) ShowHeldCards();
+  });
   steps.paint_held = [&pacer] { return pacer.IsHolding(); };
   SheetReader* reader = reader_;
   bool ran = RunReadLoop(steps, *reader);
   if (!alive) return;
   paint_pacer_ = nullptr;
+  if (card_model != nullptr) card_model->HoldNewRows(false);
+  held_scroll_row_ = -1;  // the grid goes to its end below
   ShowWaiting(false);
   SetButtonsEnabled(true);
   if (ran) card_grid_->scrollToBottom();  // a reader that did not open leaves the grid alone
@@ -327,9 +338,23 @@ void ReadingScreen::DeleteCard() {
   DeleteCardAt(card_grid_->currentIndex().row() + 1);
 }
 
+CardGridModel* ReadingScreen::CardModel() const {
+  return qobject_cast<CardGridModel*>(card_grid_->model());
+}
+
+void ReadingScreen::ShowHeldCards() {
+  if (CardGridModel* card_model = CardModel()) card_model->ShowHeldRows();
+  if (held_scroll_row_ < 0) return;
+  card_grid_->ScrollToRow(held_scroll_row_);
+  held_scroll_row_ = -1;
+}
+
 void ReadingScreen::CardEntered(int row, int count) {
   ++entered_in_loop_;
-  if (row % refresh_interval_ == 0) card_grid_->ScrollToRow(row - 1);
+  if (row % refresh_interval_ == 0) held_scroll_row_ = row - 1;
+  // A card whose paint will be held reaches the grid with that paint (the
+  // count below asks for it).
+  if (paint_pacer_ == nullptr || !paint_pacer_->WouldHold()) ShowHeldCards();
   total_panel_->setText(QString::number(count));
   // The count shows at once even between refreshes; at a refresh it is
   // painted with the grids, in one go.

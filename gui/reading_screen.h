@@ -37,6 +37,7 @@ class QVBoxLayout;
 
 namespace tallyo {
 
+class CardGridModel;
 class FixedColumnsTableView;
 class PaintPacer;
 class SelectionBoxes;
@@ -128,6 +129,10 @@ class ReadingScreen : public WorkingScreen {
   void SetButtonsEnabled(bool enabled);
   void SetReadCaption(const QString& caption);
   void ShowWaiting(bool waiting);
+  // The grid's model; every kind's grid shows its cards through one.
+  CardGridModel* CardModel() const;
+  // Takes the cards held back into the grid and scrolls to the row due.
+  void ShowHeldCards();
 
   SelectionBoxes* selection_boxes_;
   QPushButton* read_button_;
@@ -151,6 +156,8 @@ class ReadingScreen : public WorkingScreen {
   int refresh_interval_ = 1;
   // Paces the window's paints while the read loop runs.
   PaintPacer* paint_pacer_ = nullptr;
+  // The row the grid scrolls to with the held cards (-1: none).
+  int held_scroll_row_ = -1;
   SheetReader* reader_;
   bool focus_read_after_reset_;
 };

@@ -53,6 +53,7 @@ void StudentCardGrids::ClassSummaryChanged(int column, bool added) {
 }
 
 void StudentCardGrids::ShowCard(int row) {
+  card_model_->ShowHeldRows();
   card_grid_->ScrollToRow(row - 1);
 }
 

@@ -9,6 +9,7 @@
 #include <QThread>
 #include <QWidget>
 #include <memory>
+#include <vector>
 
 #include "qt_test_app.h"
 
@@ -88,12 +89,38 @@ TEST_F(PaintPacerTest, HoldsAPaintWithinTheIntervalAndPaintsItWhenItsMomentComes
   EXPECT_EQ(part->paints, 3);
 }
 
+TEST_F(PaintPacerTest, TheStepBeforePaintRunsRightBeforeEveryPaintItLetsGoOrMakes) {
+  PaintPacer pacer(&window, kIntervalMs);
+  std::vector<int> paints_at_step;
+  pacer.SetBeforePaint([&] { paints_at_step.push_back(part->paints); });
+  EXPECT_FALSE(pacer.WouldHold());
+  ChangeAndRefresh();
+  EXPECT_EQ(paints_at_step, std::vector<int>{0});
+  EXPECT_EQ(part->paints, 1);
+
+  // Within the interval a paint would wait, and the step waits with it.
+  EXPECT_TRUE(pacer.WouldHold());
+  ChangeAndRefresh();
+  EXPECT_EQ(paints_at_step, std::vector<int>{0});
+  RefreshFor(5 * kIntervalMs);
+  EXPECT_EQ(paints_at_step, (std::vector<int>{0, 1}));
+  EXPECT_EQ(part->paints, 2);
+
+  part->update();
+  pacer.PaintNow();
+  EXPECT_EQ(paints_at_step, (std::vector<int>{0, 1, 2}));
+  EXPECT_EQ(part->paints, 3);
+}
+
 TEST_F(PaintPacerTest, APaintHeldWhenThePacerGoesFollowsWithTheNextMessages) {
   auto pacer = std::make_unique<PaintPacer>(&window, kIntervalMs);
+  int steps = 0;
+  pacer->SetBeforePaint([&] { ++steps; });
   ChangeAndRefresh();
   ChangeAndRefresh();
   ASSERT_TRUE(pacer->IsHolding());
   pacer.reset();
+  EXPECT_EQ(steps, 2);  // the held paint's step runs as the pacer goes
   QApplication::processEvents();
   EXPECT_EQ(part->paints, 2);
 
