@@ -16,7 +16,8 @@
 //  - the heap growth (peak resident size) over the reading.
 // Run it on a real X display for the meaningful figures:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bin/student_screen_cpu_bench [--cards N]
-//       [--refresh R] [--baud B] [--paint-tally]
+//       [--refresh R] [--baud B] [--paint-tally] [--list-late MS]
+// --list-late MS lists the rows painted more than MS after their sheet was read.
 // --paint-tally also prints the paint events, painted area and processor time
 // per widget, and the processor time of the window's paints as a whole.
 // Exits with 1 when not every card reached the grid, so the smoke run in the
@@ -66,6 +67,7 @@ struct Options {
   int refresh_interval = 1;
   int baud = 38400;
   bool paint_tally = false;
+  int list_late_ms = 0;  // 0: list no rows
 };
 
 double Seconds(clockid_t clock) {
@@ -328,6 +330,12 @@ int Run(const Options& options) {
       ++never_painted;
     } else {
       latencies.push_back(watch.painted_ms[row] - reader_measure.read_ms[row]);
+      if (options.list_late_ms > 0 && latencies.back() > options.list_late_ms) {
+        std::printf(
+            "  row %zu painted %.1f ms after its sheet was read (at %.1f ms; the next at %.1f)\n",
+            row + 1, latencies.back(), reader_measure.read_ms[row],
+            row + 1 < reader_measure.read_ms.size() ? reader_measure.read_ms[row + 1] : -1.0);
+      }
     }
   }
   std::sort(latencies.begin(), latencies.end());
@@ -376,8 +384,12 @@ int main(int argc, char** argv) {
       value(options.baud);
     } else if (std::strcmp(argv[i], "--paint-tally") == 0) {
       options.paint_tally = true;
+    } else if (std::strcmp(argv[i], "--list-late") == 0) {
+      value(options.list_late_ms);
     } else {
-      std::fprintf(stderr, "usage: %s [--cards N] [--refresh R] [--baud B] [--paint-tally]\n",
+      std::fprintf(stderr,
+                   "usage: %s [--cards N] [--refresh R] [--baud B] [--paint-tally] "
+                   "[--list-late MS]\n",
                    argv[0]);
       return 2;
     }
