@@ -80,13 +80,24 @@ std::string Convert(const char* to, const char* from, std::string_view input,
   return out;
 }
 
+// Plain ASCII reads the same in both: the grids convert their cells' texts,
+// mostly digits, at every paint.
+bool IsAscii(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::string Cp949ToUtf8(std::string_view cp949) {
+  if (IsAscii(cp949)) return std::string(cp949);
   return Convert("UTF-8", "CP949", cp949, "\xEF\xBF\xBD", 1);
 }
 
 std::string Utf8ToCp949(std::string_view utf8) {
+  if (IsAscii(utf8)) return std::string(utf8);
   return Convert("CP949", "UTF-8", utf8, "?", 1);
 }
 

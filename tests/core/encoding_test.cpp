@@ -25,6 +25,15 @@ TEST(Encoding, RoundTripThroughUtf8) {
   EXPECT_EQ(Utf8ToCp949(utf8), cp949);
 }
 
+TEST(Encoding, AsciiIsTheSameInBoth) {
+  std::string ascii;
+  for (int c = 0; c < 0x80; ++c) ascii += static_cast<char>(c);
+  EXPECT_EQ(Cp949ToUtf8(ascii), ascii);
+  EXPECT_EQ(Utf8ToCp949(ascii), ascii);
+  // One byte beyond it takes the whole text through the conversion.
+  EXPECT_EQ(Cp949ToUtf8(ascii + "\xB0\xA1"), ascii + "\xEA\xB0\x80");
+}
+
 TEST(Encoding, BrokenInputIsReplacedNotDropped) {
   EXPECT_EQ(Cp949ToUtf8("A\xFF"
                         "B"),
