@@ -84,6 +84,7 @@ void StartExchange(int clear_bytes) {
   SerialPort& port = Conn().port;
   port.DropUntilQuiet(0, kRunOnQuietUs, Conn().byte_timeout_ms);
   port.Purge();
+  port.BeginExchange();
 }
 
 void Send(std::string_view bytes) {

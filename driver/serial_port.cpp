@@ -196,7 +196,6 @@ void SerialPort::LetOutputDrain() {
 void SerialPort::Write(const uint8_t* bytes, size_t count) {
   if (fd_ < 0 || lost_) return;
   last_arrival_us_ = -1;  // what comes next is the reply to this
-  handler_due_ms_ = NowMs() + kWaitHandlerEveryMs;
   longest_pause_us_ = 0;
   pieces_ = 0;
   gathered_ = false;
@@ -223,6 +222,10 @@ void SerialPort::Write(const uint8_t* bytes, size_t count) {
       return;
     }
   }
+}
+
+void SerialPort::BeginExchange() {
+  handler_due_ms_ = NowMs() + kWaitHandlerEveryMs;
 }
 
 void SerialPort::ExpectReply(size_t at_least, size_t likely) {

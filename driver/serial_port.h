@@ -25,6 +25,10 @@ class SerialPort {
   bool Reopen();
   // Discards what was received; lets out what is still waiting to be sent.
   void Purge();
+  // An exchange with the reader begins (a sheet's read, say): the wait
+  // handler is next due a moment from now, however many commands and
+  // replies the exchange takes.
+  void BeginExchange();
   // Writes a command in one go: one system call for the whole of it while
   // the transmit queue has room.
   void Write(const uint8_t* bytes, size_t count);

@@ -54,6 +54,7 @@ void PtyPeer::Serve(std::vector<PeerStep> steps) {
         received_.append(buffer, static_cast<size_t>(count));
         got += static_cast<size_t>(count);
       }
+      if (step.delay_ms > 0) usleep(static_cast<useconds_t>(step.delay_ms) * 1000);
       if (!step.reply.empty() && write(master_, step.reply.data(), step.reply.size()) < 0) return;
     }
   });

@@ -1,6 +1,6 @@
 // A scripted peer on a pseudo-terminal: just enough of a reader to load the
 // column buffer with a known sheet. Each step waits for a request of a known
-// length and answers with fixed bytes.
+// length and answers with fixed bytes, at once or after a delay.
 #pragma once
 
 #include <string>
@@ -12,6 +12,7 @@ namespace varnel_test {
 struct PeerStep {
   size_t request_bytes;
   std::string reply;
+  int delay_ms = 0;  // before the reply
 };
 
 class PtyPeer {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "driver_fixture.h"
+#include "pty_peer.h"
 
 namespace varnel_test {
 namespace {
@@ -98,6 +99,24 @@ TEST_F(WaitHandlerTest, AReplyThatKeepsComingForLongHasTheHandlerCalledOnTime) {
   EXPECT_GE(log.waited_ms.size(), 6u);
   for (int waited_ms : log.waited_ms) EXPECT_LT(waited_ms, 50);
   OmrClose();
+}
+
+// A read that takes two slow answers (the status, then the sheet) is one
+// wait for the reader: the handler's moment comes from the read's start,
+// not from the last command sent.
+TEST_F(WaitHandlerTest, TheHandlersMomentCountsFromTheReadsStartAcrossItsCommands) {
+  PtyPeer peer;
+  PortName port(0, peer.device());
+  ASSERT_EQ(OpenReader(7, 0), 0);
+  // Each answer comes 45 ms after its command: without a handler call
+  // within the read, the program could not paint for 90 ms.
+  peer.Serve({{2, "0", 45}, {9, "1\r", 45}});
+  char message[VARNEL_MESSAGE_SIZE];
+  EXPECT_EQ(OmrRead(1, message), 0) << message;
+  EXPECT_EQ(MarkedCells(), (Cells{{1, 2}}));
+  EXPECT_FALSE(log.waited_ms.empty());
+  OmrClose();
+  peer.Finish();
 }
 
 }  // namespace
