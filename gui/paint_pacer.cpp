@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QWidget>
+#include <algorithm>
 
 namespace tallyo {
 
@@ -36,10 +37,7 @@ bool PaintPacer::eventFilter(QObject* watched, QEvent* event) {
     since_paint_.start();
     return false;
   }
-  if (!holding_) {
-    holding_ = true;
-    moment_.start(static_cast<int>(interval_ms_ - since_paint_.elapsed()));
-  }
+  HoldPaint();
   return true;
 }
 
@@ -51,6 +49,12 @@ void PaintPacer::PaintNow() {
   QEvent request(QEvent::UpdateRequest);
   QCoreApplication::sendEvent(window_, &request);
   painting_ = false;
+}
+
+void PaintPacer::HoldPaint() {
+  if (holding_) return;
+  holding_ = true;
+  moment_.start(static_cast<int>(std::max<qint64>(interval_ms_ - since_paint_.elapsed(), 0)));
 }
 
 bool PaintPacer::WouldHold() const {

@@ -34,6 +34,9 @@ class PaintPacer : public QObject {
   void SetBeforePaint(std::function<void()> step) { before_paint_ = std::move(step); }
   // Paints what waits at once, whatever the interval.
   void PaintNow();
+  // Holds a paint until its moment as if one had been asked for: what it
+  // shows may wait for the step before it, unasked.
+  void HoldPaint();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -308,7 +308,7 @@ void ReadingScreen::ReadCards() {
   if (!alive) return;
   paint_pacer_ = nullptr;
   if (card_model != nullptr) card_model->HoldNewRows(false);
-  held_scroll_row_ = -1;  // the grid goes to its end below
+  ShowHeldCards();
   ShowWaiting(false);
   SetButtonsEnabled(true);
   if (ran) card_grid_->scrollToBottom();  // a reader that did not open leaves the grid alone
@@ -344,6 +344,8 @@ CardGridModel* ReadingScreen::CardModel() const {
 
 void ReadingScreen::ShowHeldCards() {
   if (CardGridModel* card_model = CardModel()) card_model->ShowHeldRows();
+  if (held_count_ >= 0) total_panel_->setText(QString::number(held_count_));
+  held_count_ = -1;
   if (held_scroll_row_ < 0) return;
   card_grid_->ScrollToRow(held_scroll_row_);
   held_scroll_row_ = -1;
@@ -352,10 +354,14 @@ void ReadingScreen::ShowHeldCards() {
 void ReadingScreen::CardEntered(int row, int count) {
   ++entered_in_loop_;
   if (row % refresh_interval_ == 0) held_scroll_row_ = row - 1;
-  // A card whose paint will be held reaches the grid with that paint (the
-  // count below asks for it).
-  if (paint_pacer_ == nullptr || !paint_pacer_->WouldHold()) ShowHeldCards();
-  total_panel_->setText(QString::number(count));
+  held_count_ = count;
+  // A card whose paint will be held reaches the screen, with the count and
+  // the scroll, with that paint.
+  if (paint_pacer_ != nullptr && paint_pacer_->WouldHold()) {
+    paint_pacer_->HoldPaint();
+  } else {
+    ShowHeldCards();
+  }
   // The count shows at once even between refreshes; at a refresh it is
   // painted with the grids, in one go.
   if (entered_in_loop_ % refresh_interval_ != 0) {

@@ -131,7 +131,8 @@ class ReadingScreen : public WorkingScreen {
   void ShowWaiting(bool waiting);
   // The grid's model; every kind's grid shows its cards through one.
   CardGridModel* CardModel() const;
-  // Takes the cards held back into the grid and scrolls to the row due.
+  // Takes the cards held back into the grid, shows their count and scrolls
+  // to the row due.
   void ShowHeldCards();
 
   SelectionBoxes* selection_boxes_;
@@ -156,8 +157,10 @@ class ReadingScreen : public WorkingScreen {
   int refresh_interval_ = 1;
   // Paces the window's paints while the read loop runs.
   PaintPacer* paint_pacer_ = nullptr;
-  // The row the grid scrolls to with the held cards (-1: none).
+  // The row the grid scrolls to, and the count it shows, with the held
+  // cards (-1: none).
   int held_scroll_row_ = -1;
+  int held_count_ = -1;
   SheetReader* reader_;
   bool focus_read_after_reset_;
 };

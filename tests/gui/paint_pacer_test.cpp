@@ -110,6 +110,14 @@ TEST_F(PaintPacerTest, TheStepBeforePaintRunsRightBeforeEveryPaintItLetsGoOrMake
   pacer.PaintNow();
   EXPECT_EQ(paints_at_step, (std::vector<int>{0, 1, 2}));
   EXPECT_EQ(part->paints, 3);
+
+  // A paint held with nothing asked for yet: its step makes the change.
+  pacer.HoldPaint();
+  pacer.SetBeforePaint([&] { part->update(); });
+  EXPECT_TRUE(pacer.IsHolding());
+  RefreshFor(5 * kIntervalMs);
+  EXPECT_EQ(part->paints, 4);
+  EXPECT_FALSE(pacer.IsHolding());
 }
 
 TEST_F(PaintPacerTest, APaintHeldWhenThePacerGoesFollowsWithTheNextMessages) {
