@@ -54,7 +54,8 @@ void PaintPacer::PaintNow() {
 void PaintPacer::HoldPaint() {
   if (holding_) return;
   holding_ = true;
-  moment_.start(static_cast<int>(std::max<qint64>(interval_ms_ - since_paint_.elapsed(), 0)));
+  const qint64 left = since_paint_.isValid() ? interval_ms_ - since_paint_.elapsed() : 0;
+  moment_.start(static_cast<int>(std::max<qint64>(left, 0)));
 }
 
 bool PaintPacer::WouldHold() const {
