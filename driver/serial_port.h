@@ -90,7 +90,8 @@ class SerialPort {
   // longest pause between its bytes; -1: nothing arrived since.
   int64_t last_arrival_us_ = -1;
   int64_t longest_pause_us_ = 0;
-  // When the wait handler is due again, counted from our last write.
+  // When the wait handler is due again: a moment after the exchange began
+  // or after its last call.
   int64_t handler_due_ms_ = 0;
   int pieces_ = 0;         // reads that brought bytes of the reply
   bool gathered_ = false;  // some of them had gathered while we slept
