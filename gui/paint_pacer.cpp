@@ -32,7 +32,7 @@ PaintPacer::~PaintPacer() {
 // the pacer's own when the moment comes.
 bool PaintPacer::eventFilter(QObject* watched, QEvent* event) {
   if (watched != window_ || event->type() != QEvent::UpdateRequest || painting_) return false;
-  if (!since_paint_.isValid() || since_paint_.elapsed() >= interval_ms_) {
+  if (IntervalPassed()) {
     LetPaintGo();
     since_paint_.start();
     return false;
@@ -59,7 +59,11 @@ void PaintPacer::HoldPaint() {
 }
 
 bool PaintPacer::WouldHold() const {
-  return holding_ || (since_paint_.isValid() && since_paint_.elapsed() < interval_ms_);
+  return holding_ || !IntervalPassed();
+}
+
+bool PaintPacer::IntervalPassed() const {
+  return !since_paint_.isValid() || since_paint_.elapsed() >= interval_ms_;
 }
 
 void PaintPacer::LetPaintGo() {

@@ -43,6 +43,8 @@ class PaintPacer : public QObject {
 
  private:
   void LetPaintGo();
+  // Whether the interval since the last paint has passed (or none came yet).
+  bool IntervalPassed() const;
 
   QPointer<QWidget> window_;
   int interval_ms_;
