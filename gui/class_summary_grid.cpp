@@ -42,9 +42,17 @@ void ClassSummaryGrid::SummaryReset() {
   horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
 }
 
-void ClassSummaryGrid::ClassChanged(int column, bool added) {
-  model_->ClassChanged(column, added);
-  if (added) scrollTo(model_->index(1, column));
+void ClassSummaryGrid::ClassChanged(int column) {
+  if (int came = model_->ClassChanged(column)) scrollTo(model_->index(1, came));
+}
+
+void ClassSummaryGrid::HoldChanges(bool hold) {
+  model_->HoldChanges(hold);
+  if (!hold) ShowHeldChanges();
+}
+
+void ClassSummaryGrid::ShowHeldChanges() {
+  if (int came = model_->ShowHeldChanges()) scrollTo(model_->index(1, came));
 }
 
 }  // namespace tallyo

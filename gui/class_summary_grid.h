@@ -20,7 +20,12 @@ class ClassSummaryGrid : public FixedColumnsTableView {
   // Follow the summary (called by the list's observer, after the change).
   void SummaryReset();
   // A class column was added (it comes into sight) or its count changed.
-  void ClassChanged(int column, bool added);
+  void ClassChanged(int column);
+
+  // While a stack streams in, the changes wait for the next paint (see the
+  // model); a class that came then comes into sight with them.
+  void HoldChanges(bool hold);
+  void ShowHeldChanges();
 
  private:
   ClassSummaryModel* model_;  // a child of the grid

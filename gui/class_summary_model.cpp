@@ -3,6 +3,7 @@
 #include <QColor>
 #include <QGuiApplication>
 #include <QPalette>
+#include <algorithm>
 
 #include "gui/qt_text.h"
 
@@ -57,19 +58,45 @@ QVariant ClassSummaryModel::data(const QModelIndex& index, int role) const {
 void ClassSummaryModel::SummaryReset() {
   beginResetModel();
   classes_ = summary_.Size();
+  held_first_ = held_last_ = 0;
   endResetModel();
 }
 
-void ClassSummaryModel::ClassChanged(int column, bool added) {
-  if (added && column > 1) {
-    beginInsertColumns({}, column, column);
-    classes_ = column;
+int ClassSummaryModel::ClassChanged(int column) {
+  if (!holding_) return PassChanges(column, column);
+  held_first_ = held_first_ == 0 ? column : std::min(held_first_, column);
+  held_last_ = std::max(held_last_, column);
+  return 0;
+}
+
+void ClassSummaryModel::HoldChanges(bool hold) {
+  holding_ = hold;
+}
+
+int ClassSummaryModel::ShowHeldChanges() {
+  if (held_first_ == 0) return 0;
+  const int first = held_first_;
+  const int last = held_last_;
+  held_first_ = held_last_ = 0;
+  return PassChanges(first, last);
+}
+
+int ClassSummaryModel::PassChanges(int first, int last) {
+  const int known = classes_;
+  const int now = std::max(summary_.Size(), known);
+  // The grid always has one class column: the first class takes the empty
+  // one, and only classes after it are new columns.
+  if (now > std::max(known, 1)) {
+    beginInsertColumns({}, std::max(known, 1) + 1, now);
+    classes_ = now;
     endInsertColumns();
-  } else {
-    // The first class takes the empty column; otherwise only a count changed.
-    classes_ = std::max(classes_, column);
-    emit dataChanged(index(0, column), index(1, column));
   }
+  classes_ = now;
+  // Of the columns the grid had, the counts changed; the empty one also got
+  // its title.
+  const int last_known = std::min(last, std::max(known, 1));
+  if (first <= last_known) emit dataChanged(index(known == 0 ? 0 : 1, first), index(1, last_known));
+  return now > known ? now : 0;
 }
 
 }  // namespace tallyo

@@ -22,12 +22,26 @@ class ClassSummaryModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
 
   // Follow the summary (called by the list's observer, after the change).
+  // Both return the last class column that came into the grid, 0 for none.
   void SummaryReset();
-  void ClassChanged(int column, bool added);
+  int ClassChanged(int column);
+
+  // While changes are held, the summary's changes reach the grid only with
+  // ShowHeldChanges, all at once: a stack streaming in has the grid take in
+  // its changes once a paint rather than once a card.
+  void HoldChanges(bool hold);
+  int ShowHeldChanges();
 
  private:
+  // Tells the views of the classes the summary gained and of the changes
+  // to the columns first..last.
+  int PassChanges(int first, int last);
+
   const ClassSummary& summary_;
   int classes_ = 0;  // class columns as the view knows them
+  bool holding_ = false;
+  int held_first_ = 0;  // changed columns not yet passed on (0: none)
+  int held_last_ = 0;
   QFont cell_font_;
   QFont fixed_font_;
 };

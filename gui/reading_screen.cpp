@@ -17,6 +17,7 @@
 #include "core/reading_layout.h"
 #include "core/user_dialogs.h"
 #include "gui/card_grid_model.h"
+#include "gui/class_summary_grid.h"
 #include "gui/fixed_columns_table_view.h"
 #include "gui/paint_pacer.h"
 #include "gui/qt_text.h"
@@ -203,6 +204,7 @@ void ReadingScreen::PlaceParts(const Parts& parts) {
   total->addWidget(total_holder);
   top_row_->addLayout(total);
   top_row_->addWidget(parts.beside_total, 1);
+  class_summary_ = qobject_cast<ClassSummaryGrid*>(parts.beside_total);
 
   card_grid_ = parts.card_grid;
   if (parts.under_top_row != nullptr) body_->addWidget(parts.under_top_row);
@@ -294,11 +296,12 @@ void ReadingScreen::ReadCards() {
   };
   PaintPacer pacer(window(), kReadingPaintIntervalMs);
   paint_pacer_ = &pacer;
-  // While paints are paced, cards reach the grid right before it is
-  // painted: its parts take in new rows and scroll to them once a paint
-  // rather than once a card.
+  // While paints are paced, cards reach the grids right before they are
+  // painted: their parts take in new rows, class counts and the scroll once
+  // a paint rather than once a card.
   CardGridModel* card_model = CardModel();
   if (card_model != nullptr) card_model->HoldNewRows(true);
+  if (class_summary_ != nullptr) class_summary_->HoldChanges(true);
   pacer.SetBeforePaint([this, alive] {
     if (alive) ShowHeldCards();
   });
@@ -308,6 +311,7 @@ void ReadingScreen::ReadCards() {
   if (!alive) return;
   paint_pacer_ = nullptr;
   if (card_model != nullptr) card_model->HoldNewRows(false);
+  if (class_summary_ != nullptr) class_summary_->HoldChanges(false);
   ShowHeldCards();
   ShowWaiting(false);
   SetButtonsEnabled(true);
@@ -344,6 +348,7 @@ CardGridModel* ReadingScreen::CardModel() const {
 
 void ReadingScreen::ShowHeldCards() {
   if (CardGridModel* card_model = CardModel()) card_model->ShowHeldRows();
+  if (class_summary_ != nullptr) class_summary_->ShowHeldChanges();
   if (held_count_ >= 0) total_panel_->setText(QString::number(held_count_));
   held_count_ = -1;
   if (held_scroll_row_ < 0) return;

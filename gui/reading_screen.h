@@ -38,6 +38,7 @@ class QVBoxLayout;
 namespace tallyo {
 
 class CardGridModel;
+class ClassSummaryGrid;
 class FixedColumnsTableView;
 class PaintPacer;
 class SelectionBoxes;
@@ -131,8 +132,8 @@ class ReadingScreen : public WorkingScreen {
   void ShowWaiting(bool waiting);
   // The grid's model; every kind's grid shows its cards through one.
   CardGridModel* CardModel() const;
-  // Takes the cards held back into the grid, shows their count and scrolls
-  // to the row due.
+  // Takes the cards held back into the grid and their classes into the
+  // class summary, shows their count and scrolls to the row due.
   void ShowHeldCards();
 
   SelectionBoxes* selection_boxes_;
@@ -147,6 +148,8 @@ class ReadingScreen : public WorkingScreen {
   QVBoxLayout* body_;
   QHBoxLayout* top_row_;
   FixedColumnsTableView* card_grid_ = nullptr;
+  // The grid beside the total when it is a class summary, else nullptr.
+  ClassSummaryGrid* class_summary_ = nullptr;
 
   const CardKind& kind_;
   IniOptions options_;

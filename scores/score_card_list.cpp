@@ -98,8 +98,9 @@ bool ScoreCardList::EnterScoreCard(const ScoreCardEntry& card) {
   size_t slots = std::min(card.scores.size(), static_cast<size_t>(students_per_card_));
   std::copy_n(card.scores.begin(), slots, row.scores.begin());
   ++count_;
-  if (observer_ != nullptr) observer_->CardAppended(count_);
+  // The class first: a screen that shows the card shows its class with it.
   Tell(summary_.Add(card.class_no));
+  if (observer_ != nullptr) observer_->CardAppended(count_);
   return true;
 }
 

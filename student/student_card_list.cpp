@@ -177,8 +177,9 @@ bool StudentCardList::EnterStudentCard(const StudentCardEntry& entry) {
   if (IsKeySlot(key)) ++key_counts_[static_cast<size_t>(key)];
   count_ = row_number;
   Changed();
-  if (observer_ != nullptr) observer_->CardAppended(row_number);
+  // The class first: a screen that shows the card shows its class with it.
   Tell(summary_.Add(card.class_no));
+  if (observer_ != nullptr) observer_->CardAppended(row_number);
   return true;
 }
 

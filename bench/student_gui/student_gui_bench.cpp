@@ -70,7 +70,7 @@ class GridModels : public bench::StudentListView {
   }
   void CardChanged(int row) override { grid.CardChanged(row); }
   void CardRemoved(int row) override { grid.CardRemoved(row); }
-  void ClassSummaryChanged(int column, bool added) override { summary.ClassChanged(column, added); }
+  void ClassSummaryChanged(int column, bool) override { summary.ClassChanged(column); }
   void ShowCard(int row) override { ScrollTo(row); }
   bool RefreshNow() override { return entered_ % refresh_interval_ == 0; }
 

@@ -36,8 +36,8 @@ void ScoreCardGrids::CardRemoved(int row) {
   card_model_->CardRemoved(row);
 }
 
-void ScoreCardGrids::ClassSummaryChanged(int column, bool added) {
-  summary_grid_->ClassChanged(column, added);
+void ScoreCardGrids::ClassSummaryChanged(int column, bool) {
+  summary_grid_->ClassChanged(column);
 }
 
 }  // namespace tallyo

@@ -48,8 +48,8 @@ void StudentCardGrids::CardRemoved(int row) {
   card_model_->CardRemoved(row);
 }
 
-void StudentCardGrids::ClassSummaryChanged(int column, bool added) {
-  summary_grid_->ClassChanged(column, added);
+void StudentCardGrids::ClassSummaryChanged(int column, bool) {
+  summary_grid_->ClassChanged(column);
 }
 
 void StudentCardGrids::ShowCard(int row) {

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QScrollBar>
+#include <QSignalSpy>
 
 #include "qt_test_app.h"
 
@@ -22,7 +23,7 @@ class ClassSummaryGridTest : public ::testing::Test {
 
   void Add(int class_no) {
     ClassSummaryChange change = summary.Add(class_no);
-    grid.ClassChanged(change.column, change.added);
+    grid.ClassChanged(change.column);
     QApplication::processEvents();
   }
 
@@ -59,6 +60,45 @@ TEST_F(ClassSummaryGridTest, ThirtyClassesScrollSidewaysBesideTheirTitles) {
   QApplication::processEvents();
   EXPECT_EQ(grid.model()->columnCount(), 2);
   EXPECT_FALSE(sideways->isVisible());
+}
+
+TEST_F(ClassSummaryGridTest, HeldChangesComeInOneGoWithTheClassesMetMeanwhileInSight) {
+  QAbstractItemModel& model = *grid.model();
+  QScrollBar* sideways = grid.horizontalScrollBar();
+  for (int class_no = 1; class_no <= 12; ++class_no) Add(class_no);
+  sideways->setValue(sideways->minimum());
+  QSignalSpy inserted(&model, &QAbstractItemModel::columnsInserted);
+  QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
+
+  grid.HoldChanges(true);
+  Add(2);
+  Add(13);
+  Add(14);
+  Add(2);
+  Add(5);
+  EXPECT_EQ(model.columnCount(), 13);  // the classes met meanwhile wait
+  EXPECT_EQ(inserted.count() + changed.count(), 0);
+
+  grid.ShowHeldChanges();
+  ASSERT_EQ(inserted.count(), 1);
+  EXPECT_EQ(inserted[0][1].toInt(), 13);
+  EXPECT_EQ(inserted[0][2].toInt(), 14);
+  ASSERT_EQ(changed.count(), 1);  // the counts of classes 2 and 5, of the columns it had
+  EXPECT_EQ(changed[0][0].toModelIndex().column(), 2);
+  EXPECT_GE(changed[0][1].toModelIndex().column(), 5);
+  EXPECT_LE(changed[0][1].toModelIndex().column(), 12);
+  EXPECT_EQ(model.index(1, 2).data().toString(), QStringLiteral("3"));
+  EXPECT_EQ(model.index(0, 14).data().toString(), QStringLiteral("14반"));
+  QApplication::processEvents();
+  EXPECT_TRUE(grid.viewport()->rect().contains(grid.visualRect(model.index(1, 14))));
+
+  // Letting go shows what is still held; later changes come one by one.
+  Add(6);
+  grid.HoldChanges(false);
+  EXPECT_EQ(changed.count(), 2);
+  Add(7);
+  EXPECT_EQ(changed.count(), 3);
+  EXPECT_EQ(model.index(1, 7).data().toString(), QStringLiteral("2"));
 }
 
 }  // namespace

@@ -127,8 +127,8 @@ TEST_F(ScoreCardListTest, DeletingRenumbersAndKeepsTheClassColumn) {
   EXPECT_EQ(dialogs.shown.size(), 3u);
 
   EXPECT_EQ(observer.events,
-            (std::vector<std::string>{"append 1", "class+ 1", "append 2", "class+ 2", "append 3",
-                                      "class 1", "append 4", "class 2", "remove 2", "class 2",
+            (std::vector<std::string>{"class+ 1", "append 1", "class+ 2", "append 2", "class 1",
+                                      "append 3", "class 2", "append 4", "remove 2", "class 2",
                                       "remove 3", "class 2"}));
 }
 

@@ -185,8 +185,8 @@ TEST_F(StudentCardListTest, ObserverFollowsEveryChange) {
   EXPECT_GT(list.Revision(), revision);
   list.Reset();
   EXPECT_EQ(observer.events,
-            (std::vector<std::string>{"append 1", "class+ 1", "append 2", "class+ 2", "append 3",
-                                      "class 1", "reset"}));
+            (std::vector<std::string>{"class+ 1", "append 1", "class+ 2", "append 2", "class 1",
+                                      "append 3", "reset"}));
   EXPECT_EQ(list.Count(), 0);
   EXPECT_TRUE(list.ClassSummary().empty());
   EXPECT_EQ(list.FindCardRow(4, 1), 0);
