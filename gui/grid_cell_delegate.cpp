@@ -38,6 +38,7 @@ int GridCellDelegate::FontIndex(const QFont& font) const {
   if (fonts_.size() >= kMaxFonts) {
     fonts_.clear();
     resolved_fonts_.clear();
+    number_glyphs_.clear();
     texts_.clear();
   }
   fonts_.push_back(font);
@@ -76,6 +77,10 @@ const GridCellDelegate::LaidOutText& GridCellDelegate::Laid(const QStyleOptionVi
               static_cast<int>(option.direction)};
   auto found = texts_.find(key);
   if (found != texts_.end()) return found->second;
+  if (std::optional<LaidOutText> number = LaidAsNumber(option, cell)) {
+    if (texts_.size() >= kMaxLaidOutTexts) texts_.clear();
+    return texts_.emplace(std::move(key), std::move(*number)).first->second;
+  }
   if (texts_.size() >= kMaxLaidOutTexts) texts_.clear();
 
   const QWidget* widget = option.widget;
@@ -107,6 +112,24 @@ const GridCellDelegate::LaidOutText& GridCellDelegate::Laid(const QStyleOptionVi
   laid.fits = laid.fits && aligned.top() >= 0;
   laid.position = QPointF(text_rect.x(), aligned.top());
   return texts_.emplace(std::move(key), std::move(laid)).first->second;
+}
+
+std::optional<GridCellDelegate::LaidOutText> GridCellDelegate::LaidAsNumber(
+    const QStyleOptionViewItem& option, const Cell& cell) const {
+  if (option.direction != Qt::LeftToRight || !NumberGlyphs::IsNumber(cell.text)) return {};
+  const QString pattern = NumberGlyphs::Pattern(cell.text);
+  if (cell.text == pattern) return {};
+  if (number_glyphs_.size() <= static_cast<size_t>(cell.font)) number_glyphs_.resize(fonts_.size());
+  std::optional<NumberGlyphs>& number_glyphs = number_glyphs_[static_cast<size_t>(cell.font)];
+  if (!number_glyphs) number_glyphs.emplace(fonts_[static_cast<size_t>(cell.font)]);
+  if (!number_glyphs->Alike()) return {};
+  Cell pattern_cell = cell;
+  pattern_cell.text = pattern;
+  LaidOutText laid = Laid(option, pattern_cell);
+  QList<QGlyphRun> glyphs;
+  if (!number_glyphs->Swap(laid.glyphs, cell.text, glyphs)) return {};
+  laid.glyphs = std::move(glyphs);
+  return laid;
 }
 
 const GridCellLooks* GridCellDelegate::Looks(const QAbstractItemModel* model) const {

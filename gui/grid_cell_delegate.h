@@ -8,8 +8,11 @@
 #include <QList>
 #include <QPointer>
 #include <QStyledItemDelegate>
+#include <optional>
 #include <unordered_map>
 #include <vector>
+
+#include "gui/number_glyphs.h"
 
 namespace tallyo {
 
@@ -65,12 +68,16 @@ class GridCellDelegate : public QStyledItemDelegate {
   bool CellFromStyle(const QStyleOptionViewItem& option, const QModelIndex& index,
                      Cell& cell) const;
   const LaidOutText& Laid(const QStyleOptionViewItem& option, const Cell& cell) const;
+  // A number laid out from the layout of its pattern (see NumberGlyphs).
+  std::optional<LaidOutText> LaidAsNumber(const QStyleOptionViewItem& option,
+                                          const Cell& cell) const;
   int FontIndex(const QFont& font) const;
   int ResolvedFontIndex(const QFont& asked, const QFont& base) const;
 
   mutable QPointer<const QAbstractItemModel> looks_model_;
   mutable const GridCellLooks* looks_ = nullptr;
   mutable std::vector<QFont> fonts_;
+  mutable std::vector<std::optional<NumberGlyphs>> number_glyphs_;  // by font index
   mutable std::vector<ResolvedFont> resolved_fonts_;
   mutable std::unordered_map<TextKey, LaidOutText, TextKeyHash> texts_;
 };

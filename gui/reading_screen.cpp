@@ -18,6 +18,7 @@
 #include "core/user_dialogs.h"
 #include "gui/card_grid_model.h"
 #include "gui/class_summary_grid.h"
+#include "gui/count_panel.h"
 #include "gui/fixed_columns_table_view.h"
 #include "gui/paint_pacer.h"
 #include "gui/qt_text.h"
@@ -25,42 +26,6 @@
 
 namespace tallyo {
 namespace {
-
-// The count of cards read. A new count asks for a new layout, which asks
-// the count for its size; measuring the count's text again for every card
-// cost more than painting it, and a count of the same number of digits
-// takes the same room.
-class CountPanel : public QLabel {
- public:
-  QSize sizeHint() const override {
-    Remeasure();
-    return size_hint_;
-  }
-  QSize minimumSizeHint() const override {
-    Remeasure();
-    return minimum_size_hint_;
-  }
-
- protected:
-  void changeEvent(QEvent* event) override {
-    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-      measured_length_ = -1;
-    }
-    QLabel::changeEvent(event);
-  }
-
- private:
-  void Remeasure() const {
-    if (measured_length_ == text().size()) return;
-    measured_length_ = text().size();
-    size_hint_ = QLabel::sizeHint();
-    minimum_size_hint_ = QLabel::minimumSizeHint();
-  }
-
-  mutable qsizetype measured_length_ = -1;
-  mutable QSize size_hint_;
-  mutable QSize minimum_size_hint_;
-};
 
 // Holds the count and lays nothing out. A label with a new text asks its
 // parent to lay out again: with the screen as the parent, the whole screen

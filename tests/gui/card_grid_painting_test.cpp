@@ -25,7 +25,7 @@ constexpr int kRowHeight = 22;
 
 // Cells as the student cards have them: the fixed columns on the button
 // colour in the larger font, a class that stands out in bold orange, coloured
-// counts, answers in the small font with a marked-blank or several-marks
+// scores and counts, answers in the small font with a marked-blank or several-marks
 // background here and there, and a hint on every cell.
 void FillCards(QStandardItemModel& model, int rows) {
   model.setColumnCount(kColumns);
@@ -48,7 +48,10 @@ void FillCards(QStandardItemModel& model, int rows) {
           cell->setForeground(kGridOrange);
         }
       }
-      if (column == 3) cell->setForeground(kGridBlue);
+      if (column == 3) {
+        cell->setForeground(kGridBlue);
+        text = QString::number(row * 3.7, 'f', 1);  // a score with its point
+      }
       if (column == 4) cell->setForeground(kGridGreen);
       if (column == 5) text = row % 2 ? QStringLiteral("결") : QString();
       if (column >= kFixedColumns && (row + column) % 5 == 0) {
