@@ -46,6 +46,13 @@ constexpr int kLongReplyPieces = 32;
 // its bytes come.
 constexpr int64_t kLongestGatherUs = 40000;
 
+// A reply that has brought more than the bytes it had to (the marks of a
+// line list beside the column ends) is let gather a share of the bytes of
+// that kind still likely to come as well, but no longer than this: it
+// spares the last short gatherings of such a reply, and its end is seen at
+// most this much later.
+constexpr int64_t kBeyondLeastGatherUs = 3000;
+
 // Line speeds by baud code, as OmrOpen takes them.
 constexpr int64_t kBitsPerSecond[] = {9600, 19200, 38400, 115200};
 
@@ -175,6 +182,7 @@ void SerialPort::Purge() {
   received_next_ = received_end_ = 0;
   least_left_ = 0;
   likely_left_ = kUnknownLength;
+  reply_bytes_ = first_least_end_ = 0;
   if (fd_ < 0) return;
   tcflush(fd_, TCIFLUSH);
   LetOutputDrain();
@@ -201,6 +209,7 @@ void SerialPort::Write(const uint8_t* bytes, size_t count) {
   gathered_ = false;
   least_left_ = 0;
   likely_left_ = kUnknownLength;
+  reply_bytes_ = first_least_end_ = 0;
   const int64_t deadline = NowMs() + kWriteWaitMs;
   while (count > 0) {
     ssize_t written = write(fd_, bytes, count);
@@ -231,10 +240,12 @@ void SerialPort::BeginExchange() {
 void SerialPort::ExpectReply(size_t at_least, size_t likely) {
   least_left_ = at_least;
   likely_left_ = likely == kUnknownLength ? likely : std::max(likely, at_least);
+  if (first_least_end_ == 0 && at_least > 0) first_least_end_ = reply_bytes_ + at_least;
 }
 
 void SerialPort::HandOut(uint8_t* byte) {
   *byte = received_[received_next_++];
+  ++reply_bytes_;
   if (least_left_ > 0) --least_left_;
   // A reply that goes on past its likely end is one of unknown length.
   if (likely_left_ != kUnknownLength && --likely_left_ == 0) likely_left_ = kUnknownLength;
@@ -246,8 +257,21 @@ int64_t SerialPort::GatherUs() const {
   // may end with them, and a line a shade slower than its speed leaves the
   // last of them to a short wait of its own rather than a whole moment.
   if (least_left_ > 0) {
-    return std::min(static_cast<int64_t>(std::min<size_t>(least_left_, 1000000)) * byte_us,
-                    kLongestGatherUs);
+    const int64_t least = std::min<size_t>(least_left_, 1000000);
+    int64_t beyond_us = 0;
+    // The bytes beyond the least so far, against the least ones so far.
+    const size_t least_end = reply_bytes_ + least_left_;
+    if (first_least_end_ > 0 && least_end > first_least_end_) {
+      const size_t beyond = least_end - first_least_end_;
+      const size_t within = reply_bytes_ - std::min(beyond, reply_bytes_);
+      if (within > 0) {
+        beyond_us = std::min<int64_t>(
+            least * static_cast<int64_t>(std::min<size_t>(beyond, 1000000)) /
+                static_cast<int64_t>(within) * byte_us,
+            kBeyondLeastGatherUs);
+      }
+    }
+    return std::min(least * byte_us + beyond_us, kLongestGatherUs);
   }
   int64_t moment_us = pieces_ >= kLongReplyPieces ? kLikelyGatherUs : kGatherUs;
   if (likely_left_ != kUnknownLength) {

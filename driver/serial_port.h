@@ -43,8 +43,9 @@ class SerialPort {
   // calls the program's wait handler (kStopped when that asks to stop).
   // Once a reply has started, it lets the next bytes gather before it looks,
   // rather than waking for each: for as long as the bytes the reply must
-  // still bring take at the line's speed, or else for a moment, but not past
-  // the reply's likely end.
+  // still bring take at the line's speed (a little longer when it brought
+  // more than it had to so far), or else for a moment, but not past the
+  // reply's likely end.
   Wait ReadByte(int timeout_ms, uint8_t* byte);
   // Takes and drops whatever is still arriving: looks for first_look_us
   // (0: only at what is there), and once something came, until the line has
@@ -97,6 +98,10 @@ class SerialPort {
   bool gathered_ = false;  // some of them had gathered while we slept
   size_t least_left_ = 0;  // see ExpectReply
   size_t likely_left_ = kUnknownLength;
+  // Bytes of the reply handed out since our last write, and how many the
+  // reply was to bring at least when first told (0: not told).
+  size_t reply_bytes_ = 0;
+  size_t first_least_end_ = 0;
   uint8_t received_[4096] = {};
   size_t received_next_ = 0;
   size_t received_end_ = 0;
