@@ -265,10 +265,10 @@ int64_t SerialPort::GatherUs() const {
       const size_t beyond = least_end - first_least_end_;
       const size_t within = reply_bytes_ - std::min(beyond, reply_bytes_);
       if (within > 0) {
-        beyond_us = std::min<int64_t>(
-            least * static_cast<int64_t>(std::min<size_t>(beyond, 1000000)) /
-                static_cast<int64_t>(within) * byte_us,
-            kBeyondLeastGatherUs);
+        beyond_us =
+            std::min<int64_t>(least * static_cast<int64_t>(std::min<size_t>(beyond, 1000000)) /
+                                  static_cast<int64_t>(within) * byte_us,
+                              kBeyondLeastGatherUs);
       }
     }
     return std::min(least * byte_us + beyond_us, kLongestGatherUs);
