@@ -1,17 +1,52 @@
 #include "gui/grid_lines.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+#include <QProxyStyle>
 #include <QStyleOptionViewItem>
 #include <algorithm>
 
 namespace tallyo {
+namespace {
+
+// Under every cell the table has the style draw the row's panel. The
+// program's style leaves it empty unless the cell is selected or alternate,
+// but works out its colours first, for each of the dozens of cells of a row.
+class EmptyRowPanelStyle : public QProxyStyle {
+ public:
+  void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+    if (element == PE_PanelItemViewRow) {
+      const auto* cell = qstyleoption_cast<const QStyleOptionViewItem*>(option);
+      if (cell != nullptr && !(cell->state & State_Selected) &&
+          !(cell->features & QStyleOptionViewItem::Alternate)) {
+        return;
+      }
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+  }
+};
+
+// One for all tables, while the program's style is the one it knows.
+QStyle* TableStyle() {
+  static QPointer<QStyle> style;  // goes with the application
+  if (style == nullptr && QApplication::style()->name() == QLatin1String("fusion")) {
+    style = new EmptyRowPanelStyle;
+    style->setParent(QCoreApplication::instance());
+  }
+  return style;
+}
+
+}  // namespace
 
 GridLinesTableView::GridLinesTableView(QWidget* parent) : QTableView(parent) {
   // The table still leaves the line's pixel at each cell's edge free; it
   // just draws nothing there.
   setGridStyle(Qt::NoPen);
+  if (QStyle* style = TableStyle()) setStyle(style);
 }
 
 void GridLinesTableView::paintEvent(QPaintEvent* event) {
