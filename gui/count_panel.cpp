@@ -7,6 +7,11 @@
 
 namespace tallyo {
 
+CountPanel::CountPanel(QWidget* parent) : QLabel(parent) {
+  // A count is plain text: no need to look for markup in every new one.
+  setTextFormat(Qt::PlainText);
+}
+
 QSize CountPanel::sizeHint() const {
   Remeasure();
   return size_hint_;

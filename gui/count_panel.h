@@ -14,7 +14,7 @@ namespace tallyo {
 
 class CountPanel : public QLabel {
  public:
-  using QLabel::QLabel;
+  explicit CountPanel(QWidget* parent = nullptr);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override;
