@@ -79,12 +79,12 @@ int ReadToTerminator(uint8_t* buffer, int room, uint8_t terminator, bool drop_cr
 
 void StartExchange(int clear_bytes) {
   std::memset(Conn().receive, 0, static_cast<size_t>(clear_bytes));
+  SerialPort& port = Conn().port;
+  port.BeginExchange();
   // Bytes of an earlier reply that are still arriving would outlive the
   // purge and pass for this one's.
-  SerialPort& port = Conn().port;
   port.DropUntilQuiet(0, kRunOnQuietUs, Conn().byte_timeout_ms);
   port.Purge();
-  port.BeginExchange();
 }
 
 void Send(std::string_view bytes) {

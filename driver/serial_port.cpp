@@ -383,18 +383,34 @@ int64_t SerialPort::ReplyEndQuietUs() const {
 size_t SerialPort::DropUntilQuiet(int64_t first_look_us, int64_t quiet_us, int most_ms) {
   size_t dropped = received_end_ - received_next_;
   received_next_ = received_end_ = 0;
-  const int64_t deadline = NowUs() + int64_t{most_ms} * 1000;
+  const int64_t start = NowUs();
+  const int64_t deadline = start + int64_t{most_ms} * 1000;
+  int64_t quiet_since = start;
   while (fd_ >= 0 && !lost_) {
-    const int64_t left = deadline - NowUs();
-    if (left <= 0) {
+    const int64_t now = NowUs();
+    if (now >= deadline) {
       tcflush(fd_, TCIFLUSH);
       break;
     }
-    const int64_t wait = std::min(dropped == 0 ? first_look_us : quiet_us, left);
+    int64_t until = std::min(quiet_since + (dropped == 0 ? first_look_us : quiet_us), deadline);
+    // The handler's moments come on time while the line quietens down too.
+    const bool handler_due = HasWaitHandler() && handler_due_ms_ * 1000 < until;
+    if (handler_due) until = handler_due_ms_ * 1000;
+    const int64_t wait = std::max<int64_t>(until - now, 0);
     const timespec timeout{static_cast<time_t>(wait / 1000000),
                            static_cast<long>(wait % 1000000 * 1000)};
     pollfd ready{fd_, POLLIN, 0};
     const int result = ppoll(&ready, 1, &timeout, nullptr);
+    if (result == 0 && handler_due) {
+      // Asked to stop while bytes run on: the rest goes unseen. A look for
+      // the first of them is short and is finished all the same.
+      if (!KeepWaiting(static_cast<int>((NowUs() - start) / 1000)) && dropped > 0) {
+        tcflush(fd_, TCIFLUSH);
+        break;
+      }
+      handler_due_ms_ = NowMs() + kWaitHandlerEveryMs;
+      continue;
+    }
     if (result == 0) break;  // quiet
     if (result < 0) {
       if (errno == EINTR) continue;
@@ -404,6 +420,7 @@ size_t SerialPort::DropUntilQuiet(int64_t first_look_us, int64_t quiet_us, int m
     const ssize_t count = read(fd_, received_, sizeof received_);
     if (count > 0) {
       dropped += static_cast<size_t>(count);
+      quiet_since = NowUs();
     } else if (count == 0 || (ready.revents & (POLLHUP | POLLERR | POLLNVAL)) ||
                (errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR)) {
       MarkLost();

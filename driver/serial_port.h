@@ -50,8 +50,9 @@ class SerialPort {
   // Takes and drops whatever is still arriving: looks for first_look_us
   // (0: only at what is there), and once something came, until the line has
   // been quiet for quiet_us (for at most most_ms in all, after which the rest
-  // is purged). Returns the number of bytes dropped, those received already
-  // but not yet taken included.
+  // is purged). The wait handler's moments come on time meanwhile; when it
+  // asks to stop once something came, the rest is purged. Returns the number of bytes dropped,
+  // those received already but not yet taken included.
   size_t DropUntilQuiet(int64_t first_look_us, int64_t quiet_us, int most_ms);
   // How long the line must stay quiet before a reply counts as ended: twice
   // the longest pause between the bytes of the reply since our last write,

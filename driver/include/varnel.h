@@ -54,14 +54,14 @@ VARNEL_API void VarnelSetErrorBoxHandler(VarnelErrorBoxHandler handler);
 /* Waiting for the reader. While OmrRead waits for a byte from the reader,
  * the library calls the installed handler about every 50 ms with `context`
  * and the milliseconds it has waited for that byte so far; while a reply
- * keeps coming, it calls it about every 50 ms as well, with the little it
- * waited for the byte in hand. The moments count from the start of the
- * read, whatever commands and answers it takes, so a read that takes long
- * has the handler called within some 50 ms of its start. The program lets
- * its window repaint there. A
- * non-zero result stops the wait: OmrRead then gives up the sheet and returns
- * VARNEL_READ_STOPPED with its text. The handler must not call OmrOpen,
- * OmrClose or OmrRead; they refuse with an error box. NULL removes it. */
+ * keeps coming, or the line must stay quiet for a while after it, it calls
+ * it about every 50 ms as well, with the little it waited. The moments count
+ * from the start of the read, whatever commands and answers it takes, so a
+ * read that takes long has the handler called within some 50 ms of its
+ * start. The program lets its window repaint there. A non-zero result stops
+ * the wait: OmrRead then gives up the sheet and returns VARNEL_READ_STOPPED
+ * with its text. The handler must not call OmrOpen, OmrClose or OmrRead;
+ * they refuse with an error box. NULL removes it. */
 typedef int32_t (*VarnelWaitHandler)(void* context, int32_t waited_ms);
 VARNEL_API void VarnelSetWaitHandler(VarnelWaitHandler handler, void* context);
 

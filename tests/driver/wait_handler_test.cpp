@@ -119,5 +119,23 @@ TEST_F(WaitHandlerTest, TheHandlersMomentCountsFromTheReadsStartAcrossItsCommand
   peer.Finish();
 }
 
+// After a reply with a pause in it, the line must stay quiet for twice that
+// pause before the reply counts as ended: the handler's moments come on time
+// then too, or a paint the program holds would wait for the whole check.
+TEST_F(WaitHandlerTest, TheQuietAfterAPausedReplyHasTheHandlerCalledOnTime) {
+  PtyPeer peer;
+  PortName port(0, peer.device());
+  ASSERT_EQ(OpenReader(7, 0), 0);
+  // The second column's end comes 30 ms after the first: the read then
+  // watches the line for 50 ms more, past the handler's moment.
+  peer.Serve({{2, "0", 0}, {9, "1\r", 0}, {0, "\r", 30}});
+  char message[VARNEL_MESSAGE_SIZE];
+  EXPECT_EQ(OmrRead(2, message), 0) << message;
+  EXPECT_EQ(MarkedCells(), (Cells{{1, 2}}));
+  EXPECT_FALSE(log.waited_ms.empty());
+  OmrClose();
+  peer.Finish();
+}
+
 }  // namespace
 }  // namespace varnel_test
