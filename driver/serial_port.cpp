@@ -33,13 +33,14 @@ constexpr int kDrainWaitMs = 1000;
 constexpr int64_t kGatherUs = 3000;
 // When the reply's likely length is known, the gathering lasts up to its
 // likely end, but no longer than this: that end is seen at once, an earlier
-// one this much later at most.
-constexpr int64_t kLikelyGatherUs = 6000;
+// one (a fault's short answer) this much later at most.
+constexpr int64_t kLikelyGatherUs = 12000;
 // A reply of unknown length that has come in this many pieces is a long one
 // (a sheet sent as darkness levels takes some two seconds): its bytes are let
-// gather as long as a reply of known length, halving its wake-ups, and its
-// end is seen at most that much later.
+// gather this long, halving its wake-ups, and its end is seen at most that
+// much later.
 constexpr int kLongReplyPieces = 32;
+constexpr int64_t kLongReplyGatherUs = 8000;
 // Bytes the reply must still bring are let gather for about as long as they
 // take at the line's speed, but no longer than this, so that a reader that
 // stops in the middle of a reply is timed out much as if we had seen each of
@@ -273,7 +274,7 @@ int64_t SerialPort::GatherUs() const {
     }
     return std::min(least * byte_us + beyond_us, kLongestGatherUs);
   }
-  int64_t moment_us = pieces_ >= kLongReplyPieces ? kLikelyGatherUs : kGatherUs;
+  int64_t moment_us = pieces_ >= kLongReplyPieces ? kLongReplyGatherUs : kGatherUs;
   if (likely_left_ != kUnknownLength) {
     moment_us = std::min(static_cast<int64_t>(likely_left_) * byte_us, kLikelyGatherUs);
   }
