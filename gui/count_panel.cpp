@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QPainter>
 #include <QStyleOption>
-#include <QTextLayout>
 
 namespace tallyo {
 
@@ -73,24 +72,14 @@ bool CountPanel::LayOutNumber(QList<QGlyphRun>& runs, QPointF& at) {
   const QRect room = contentsRect();
   if (!pattern_ || pattern_->text != pattern_text || pattern_->font != font ||
       pattern_->room != room) {
-    // One line, left-aligned in the layout and then centred in the room as
-    // a painter centres a text in a rectangle.
-    QTextLayout layout(pattern_text, font);
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    option.setAlignment(Qt::AlignLeft);
-    layout.setTextOption(option);
-    layout.beginLayout();
-    QTextLine line = layout.createLine();
-    if (!line.isValid()) return false;
-    line.setLineWidth(0x01000000);
-    line.setPosition(QPointF(0, 0));
-    layout.endLayout();
-    const QSizeF size(line.horizontalAdvance(), line.ascent() + line.descent());
+    // One line, centred in the room as a painter centres a text in a
+    // rectangle.
+    QSizeF size;
+    QList<QGlyphRun> runs = NumberGlyphs::LayOutLine(pattern_text, font, size);
     const QPointF origin(room.x() + (room.width() - size.width()) / 2,
                          room.y() + (room.height() - size.height()) / 2);
-    pattern_ = Pattern{pattern_text,       font,   room,
-                       layout.glyphRuns(), origin, QRectF(room).contains(QRectF(origin, size))};
+    pattern_ = Pattern{pattern_text,    font,   room,
+                       std::move(runs), origin, QRectF(room).contains(QRectF(origin, size))};
   }
   // A count too big for its room is clipped to it; the label does that.
   if (!pattern_->fits) return false;

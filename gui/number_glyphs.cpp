@@ -28,6 +28,27 @@ QString NumberGlyphs::Pattern(const QString& number) {
   return pattern;
 }
 
+QList<QGlyphRun> NumberGlyphs::LayOutLine(const QString& text, const QFont& font, QSizeF& size) {
+  QTextLayout layout(text, font);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  option.setTextDirection(Qt::LeftToRight);
+  option.setAlignment(Qt::AlignLeft);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (!line.isValid()) {
+    layout.endLayout();
+    size = {};
+    return {};
+  }
+  line.setLineWidth(0x01000000);
+  line.setPosition(QPointF(0, 0));
+  layout.endLayout();
+  size = QSizeF(line.horizontalAdvance(), line.ascent() + line.descent());
+  return layout.glyphRuns();
+}
+
 NumberGlyphs::NumberGlyphs(const QFont& font) : font_(font) {
   // Every pair of characters, so that any kerning or substitution between
   // two of them shows.
@@ -38,16 +59,8 @@ NumberGlyphs::NumberGlyphs(const QFont& font) : font_(font) {
       pairs += QChar(kCharacters[second]);
     }
   }
-  QTextLayout layout(pairs, font);
-  QTextOption option;
-  option.setWrapMode(QTextOption::NoWrap);
-  option.setTextDirection(Qt::LeftToRight);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  if (line.isValid()) line.setLineWidth(1e6);
-  layout.endLayout();
-  const QList<QGlyphRun> runs = layout.glyphRuns();
+  QSizeF size;
+  const QList<QGlyphRun> runs = LayOutLine(pairs, font, size);
   if (runs.size() != 1) return;
   const QList<quint32> indexes = runs.front().glyphIndexes();
   const QList<QPointF> positions = runs.front().positions();

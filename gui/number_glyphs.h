@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QGlyphRun>
 #include <QList>
+#include <QSizeF>
 #include <QString>
 #include <array>
 #include <cstdint>
@@ -22,6 +23,9 @@ class NumberGlyphs {
   static bool IsNumber(const QString& text);
   // The number with every digit '0': the text to lay out for its pattern.
   static QString Pattern(const QString& number);
+  // One left-to-right line of the text, as wide as it takes: its glyph runs,
+  // and its advance and height in size.
+  static QList<QGlyphRun> LayOutLine(const QString& text, const QFont& font, QSizeF& size);
 
   // Finds out how the font lays out numbers (one layout of every pair of
   // their characters).
