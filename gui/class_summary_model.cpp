@@ -90,8 +90,9 @@ int ClassSummaryModel::PassChanges(int first, int last) {
     beginInsertColumns({}, std::max(known, 1) + 1, now);
     classes_ = now;
     endInsertColumns();
+  } else {
+    classes_ = now;
   }
-  classes_ = now;
   // Of the columns the grid had, the counts changed; the empty one also got
   // its title.
   const int last_known = std::min(last, std::max(known, 1));
