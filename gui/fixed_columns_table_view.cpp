@@ -18,7 +18,10 @@ namespace {
 // and stays shown even when asked to hide, as a plain grid's row header is.
 class FixedPartSpace : public QHeaderView {
  public:
-  explicit FixedPartSpace(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {}
+  explicit FixedPartSpace(QWidget* parent) : QHeaderView(Qt::Vertical, parent) {
+    // Nothing to scroll or repaint beneath the fixed part as the rows move.
+    viewport()->hide();
+  }
 
   void SetWidth(int width) {
     width_ = width;
