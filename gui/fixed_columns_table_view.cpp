@@ -145,6 +145,11 @@ FixedColumnsTableView::FixedColumnsTableView(int fixed_columns, QWidget* parent)
   setHorizontalScrollBar(new PartialRepaintScrollBar(Qt::Horizontal));
   setVerticalScrollBar(new PartialRepaintScrollBar(Qt::Vertical));
   UseDarkScrollHandles(this);
+  // The bars' places fill their own background: a bar that moves then
+  // repaints only itself, not the grid and the screen beneath it too.
+  for (QScrollBar* bar : {horizontalScrollBar(), verticalScrollBar()}) {
+    if (QWidget* place = bar->parentWidget()) place->setAutoFillBackground(true);
+  }
 
   connect(verticalScrollBar(), &QScrollBar::valueChanged, fixed_->verticalScrollBar(),
           &QScrollBar::setValue);
