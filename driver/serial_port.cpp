@@ -37,8 +37,8 @@ constexpr int64_t kGatherUs = 3000;
 constexpr int64_t kLikelyGatherUs = 12000;
 // A reply of unknown length that has come in this many pieces is a long one
 // (a sheet sent as darkness levels takes some two seconds): its bytes are let
-// gather this long, halving its wake-ups, and its end is seen at most that
-// much later.
+// gather this long, more than halving its wake-ups, and its end is seen at
+// most that much later.
 constexpr int kLongReplyPieces = 32;
 constexpr int64_t kLongReplyGatherUs = 8000;
 // Bytes the reply must still bring are let gather for about as long as they
@@ -181,9 +181,7 @@ void SerialPort::SetLineFormat(int baud_code, int parity_code, int data_bits_cod
 
 void SerialPort::Purge() {
   received_next_ = received_end_ = 0;
-  least_left_ = 0;
-  likely_left_ = kUnknownLength;
-  reply_bytes_ = first_least_end_ = 0;
+  ForgetReply();
   if (fd_ < 0) return;
   tcflush(fd_, TCIFLUSH);
   LetOutputDrain();
@@ -208,9 +206,7 @@ void SerialPort::Write(const uint8_t* bytes, size_t count) {
   longest_pause_us_ = 0;
   pieces_ = 0;
   gathered_ = false;
-  least_left_ = 0;
-  likely_left_ = kUnknownLength;
-  reply_bytes_ = first_least_end_ = 0;
+  ForgetReply();
   const int64_t deadline = NowMs() + kWriteWaitMs;
   while (count > 0) {
     ssize_t written = write(fd_, bytes, count);
@@ -236,6 +232,19 @@ void SerialPort::Write(const uint8_t* bytes, size_t count) {
 
 void SerialPort::BeginExchange() {
   handler_due_ms_ = NowMs() + kWaitHandlerEveryMs;
+}
+
+bool SerialPort::CallWaitHandler(int waited_ms) {
+  const bool keep_waiting = KeepWaiting(waited_ms);
+  // The handler may have taken a while: its next moment counts from now.
+  handler_due_ms_ = NowMs() + kWaitHandlerEveryMs;
+  return keep_waiting;
+}
+
+void SerialPort::ForgetReply() {
+  least_left_ = 0;
+  likely_left_ = kUnknownLength;
+  reply_bytes_ = first_least_end_ = 0;
 }
 
 void SerialPort::ExpectReply(size_t at_least, size_t likely) {
@@ -297,8 +306,7 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
     // A reply that keeps coming for long is a wait for the reader as well:
     // the handler's moments come on time then too.
     if (start >= handler_due_ms_) {
-      if (!KeepWaiting(0)) return Wait::kStopped;
-      handler_due_ms_ = NowMs() + kWaitHandlerEveryMs;
+      if (!CallWaitHandler(0)) return Wait::kStopped;
       // Bytes that came meanwhile came at unknown moments, as in a gathering.
       after_gathering = last_arrival_us_ >= 0;
     }
@@ -347,9 +355,9 @@ SerialPort::Wait SerialPort::ReadByte(int timeout_ms, uint8_t* byte) {
     const int64_t now = NowMs();
     if (now >= deadline) return Wait::kTimeout;
     if (now >= next_handler_call) {
-      if (!KeepWaiting(static_cast<int>(now - start))) return Wait::kStopped;
+      if (!CallWaitHandler(static_cast<int>(now - start))) return Wait::kStopped;
       // The handler may have taken a while: look for bytes before waiting on.
-      next_handler_call = handler_due_ms_ = NowMs() + kWaitHandlerEveryMs;
+      next_handler_call = handler_due_ms_;
       continue;
     }
     pollfd ready{fd_, POLLIN, 0};
@@ -405,11 +413,10 @@ size_t SerialPort::DropUntilQuiet(int64_t first_look_us, int64_t quiet_us, int m
     if (result == 0 && handler_due) {
       // Asked to stop while bytes run on: the rest goes unseen. A look for
       // the first of them is short and is finished all the same.
-      if (!KeepWaiting(static_cast<int>((NowUs() - start) / 1000)) && dropped > 0) {
+      if (!CallWaitHandler(static_cast<int>((NowUs() - start) / 1000)) && dropped > 0) {
         tcflush(fd_, TCIFLUSH);
         break;
       }
-      handler_due_ms_ = NowMs() + kWaitHandlerEveryMs;
       continue;
     }
     if (result == 0) break;  // quiet

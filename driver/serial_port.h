@@ -51,8 +51,8 @@ class SerialPort {
   // (0: only at what is there), and once something came, until the line has
   // been quiet for quiet_us (for at most most_ms in all, after which the rest
   // is purged). The wait handler's moments come on time meanwhile; when it
-  // asks to stop once something came, the rest is purged. Returns the number of bytes dropped,
-  // those received already but not yet taken included.
+  // asks to stop once something came, the rest is purged. Returns the number
+  // of bytes dropped, those received already but not yet taken included.
   size_t DropUntilQuiet(int64_t first_look_us, int64_t quiet_us, int most_ms);
   // How long the line must stay quiet before a reply counts as ended: twice
   // the longest pause between the bytes of the reply since our last write,
@@ -71,6 +71,11 @@ class SerialPort {
  private:
   // How long after the last bytes came the next ones are let gather.
   int64_t GatherUs() const;
+  // Calls the wait handler (false: it asks to stop); its next moment is a
+  // while from now.
+  bool CallWaitHandler(int waited_ms);
+  // Forgets what was known of the reply to come (see ExpectReply).
+  void ForgetReply();
   void HandOut(uint8_t* byte);
   void LetOutputDrain();
   // The device is gone: its descriptor is let go at once, so that the system
