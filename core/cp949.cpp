@@ -80,8 +80,8 @@ std::string Convert(const char* to, const char* from, std::string_view input,
   return out;
 }
 
-// Plain ASCII reads the same in both: the grids convert their cells' texts,
-// mostly digits, at every paint.
+}  // namespace
+
 bool IsAscii(std::string_view text) {
   for (char c : text) {
     if (static_cast<unsigned char>(c) >= 0x80) return false;
@@ -89,8 +89,8 @@ bool IsAscii(std::string_view text) {
   return true;
 }
 
-}  // namespace
-
+// Plain ASCII passes as it is: the grids convert their cells' texts, mostly
+// digits, at every paint.
 std::string Cp949ToUtf8(std::string_view cp949) {
   if (IsAscii(cp949)) return std::string(cp949);
   return Convert("UTF-8", "CP949", cp949, "\xEF\xBF\xBD", 1);

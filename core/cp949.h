@@ -7,6 +7,9 @@
 
 namespace tallyo {
 
+// Whether the text is plain ASCII, which reads the same in both encodings.
+bool IsAscii(std::string_view text);
+
 // Bytes that are not valid CP949 become U+FFFD.
 std::string Cp949ToUtf8(std::string_view cp949);
 

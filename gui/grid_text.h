@@ -6,14 +6,13 @@
 #include <string>
 #include <string_view>
 
+#include "core/cp949.h"
 #include "gui/qt_text.h"
 
 namespace tallyo {
 
 inline QString GridText(std::string_view cp949) {
-  for (char c : cp949) {
-    if (static_cast<unsigned char>(c) >= 0x80) return FromCp949(std::string(cp949));
-  }
+  if (!IsAscii(cp949)) return FromCp949(std::string(cp949));
   return QString::fromLatin1(cp949.data(), static_cast<qsizetype>(cp949.size()));
 }
 
