@@ -22,7 +22,8 @@ class ClassSummaryModel : public QAbstractTableModel {
   QVariant data(const QModelIndex& index, int role) const override;
 
   // Follow the summary (called by the list's observer, after the change).
-  // Both return the last class column that came into the grid, 0 for none.
+  // ClassChanged returns the last class column that came into the grid, 0
+  // for none (and 0 while changes are held).
   void SummaryReset();
   int ClassChanged(int column);
 
@@ -30,7 +31,7 @@ class ClassSummaryModel : public QAbstractTableModel {
   // ShowHeldChanges, all at once: a stack streaming in has the grid take in
   // its changes once a paint rather than once a card.
   void HoldChanges(bool hold);
-  int ShowHeldChanges();
+  int ShowHeldChanges();  // returns as ClassChanged
 
  private:
   // Tells the views of the classes the summary gained and of the changes

@@ -70,16 +70,15 @@ bool CountPanel::LayOutNumber(QList<QGlyphRun>& runs, QPointF& at) {
 
   const QString pattern_text = NumberGlyphs::Pattern(shown);
   const QRect room = contentsRect();
-  if (!pattern_ || pattern_->text != pattern_text || pattern_->font != font ||
-      pattern_->room != room) {
+  if (!pattern_ || pattern_->text != pattern_text || pattern_->room != room) {
     // One line, centred in the room as a painter centres a text in a
     // rectangle.
     QSizeF size;
     QList<QGlyphRun> runs = NumberGlyphs::LayOutLine(pattern_text, font, size);
     const QPointF origin(room.x() + (room.width() - size.width()) / 2,
                          room.y() + (room.height() - size.height()) / 2);
-    pattern_ = Pattern{pattern_text,    font,   room,
-                       std::move(runs), origin, QRectF(room).contains(QRectF(origin, size))};
+    pattern_ = Pattern{pattern_text, room, std::move(runs), origin,
+                       QRectF(room).contains(QRectF(origin, size))};
   }
   // A count too big for its room is clipped to it; the label does that.
   if (!pattern_->fits) return false;

@@ -34,11 +34,10 @@ class CountPanel : public QLabel {
   mutable QSize size_hint_;
   mutable QSize minimum_size_hint_;
 
-  // The pattern of the count last laid out (see NumberGlyphs), in its font
-  // and room.
+  // The pattern of the count last laid out (see NumberGlyphs), in its room
+  // and the font of number_glyphs_ (a new font forgets it).
   struct Pattern {
     QString text;
-    QFont font;
     QRect room;
     QList<QGlyphRun> runs;
     QPointF at;

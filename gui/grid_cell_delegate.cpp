@@ -77,11 +77,9 @@ const GridCellDelegate::LaidOutText& GridCellDelegate::Laid(const QStyleOptionVi
               static_cast<int>(option.direction)};
   auto found = texts_.find(key);
   if (found != texts_.end()) return found->second;
-  if (std::optional<LaidOutText> number = LaidAsNumber(option, cell)) {
-    if (texts_.size() >= kMaxLaidOutTexts) texts_.clear();
-    return texts_.emplace(std::move(key), std::move(*number)).first->second;
-  }
+  std::optional<LaidOutText> number = LaidAsNumber(option, cell);
   if (texts_.size() >= kMaxLaidOutTexts) texts_.clear();
+  if (number) return texts_.emplace(std::move(key), std::move(*number)).first->second;
 
   const QWidget* widget = option.widget;
   QStyle* style = widget != nullptr ? widget->style() : QApplication::style();
